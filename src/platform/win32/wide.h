@@ -1,0 +1,23 @@
+// Conversions between the core's char16_t text and Win32's wchar_t (both UTF-16 on Windows).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane::win32 {
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Win32 wide text is UTF-16");
+
+inline std::wstring ToWide(std::u16string_view text) {
+    return std::wstring(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+}
+
+inline std::u16string FromWide(std::wstring_view text) {
+    return std::u16string(reinterpret_cast<const char16_t*>(text.data()), text.size());
+}
+
+inline const wchar_t* WidePtr(const std::u16string& text) {
+    return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+}  // namespace corvane::win32

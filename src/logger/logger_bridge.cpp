@@ -1,0 +1,81 @@
+// Every operation Corvane performs on the contest logger's windows.
+#include "logger/logger_bridge.h"
+
+#include "logger/child_path.h"
+#include "logger/logger_paths.h"
+
+namespace corvane::logger {
+
+using platform::kNoWindow;
+using platform::WindowHandle;
+
+namespace {
+
+constexpr std::uint32_t kLeftButtonFlag = 0x0001;  // MK_LBUTTON
+// WM_GETTEXT's count: nine characters and the terminating null; the buffer holds one unit more.
+constexpr std::size_t kHeardNumberCount = 10;
+
+}  // namespace
+
+WindowHandle LoggerBridge::FindContestWindow() { return windows_.FindTopWindowByClass(paths::kContestWindowClass); }
+
+WindowHandle LoggerBridge::FindNewQsoWindow() { return windows_.FindTopWindowByClass(paths::kNewQsoWindowClass); }
+
+void LoggerBridge::PushHeardCall(std::u16string_view text) {
+    const WindowHandle target = FindChildByPath(windows_, FindContestWindow(), paths::kHeardCall);
+    if (target != kNoWindow) windows_.SetText(target, text);
+}
+
+void LoggerBridge::PushHeardNumber(std::u16string_view text) {
+    const WindowHandle target = FindChildByPath(windows_, FindContestWindow(), paths::kHeardNumber);
+    if (target != kNoWindow) windows_.SetText(target, text);
+}
+
+void LoggerBridge::PushWorkedNumber(std::u16string_view text) {
+    const WindowHandle target = FindChildByPath(windows_, FindContestWindow(), paths::kWorkedNumber);
+    if (target != kNoWindow) windows_.SetText(target, text);
+}
+
+WindowHandle LoggerBridge::FindWorkedCallContainer(WindowHandle newQso) {
+    const WindowHandle first = windows_.FindChild(newQso, kNoWindow, paths::kPanel);
+    if (first == kNoWindow) return kNoWindow;
+    if (windows_.FindChild(first, kNoWindow, paths::kPanel) != kNoWindow) return first;
+    return windows_.FindChild(newQso, first, paths::kPanel);
+}
+
+void LoggerBridge::PushWorkedCall(std::u16string_view text) {
+    const WindowHandle newQso = FindNewQsoWindow();
+    if (newQso == kNoWindow) return;
+    const WindowHandle panel = FindChildByPath(windows_, FindWorkedCallContainer(newQso), paths::kWorkedCallPanel);
+    if (panel == kNoWindow) return;
+    if (const WindowHandle memo = FindNthChild(windows_, panel, paths::kWorkedCallMemo); memo != kNoWindow) {
+        windows_.SetText(memo, text);
+    }
+    if (const WindowHandle edit = FindNthChild(windows_, panel, paths::kWorkedCallEdit); edit != kNoWindow) {
+        windows_.SetText(edit, text);
+    }
+}
+
+std::optional<std::u16string> LoggerBridge::ReadHeardNumber() {
+    const WindowHandle target = FindChildByPath(windows_, FindContestWindow(), paths::kHeardNumber);
+    if (target == kNoWindow) return std::nullopt;
+    return windows_.GetText(target, kHeardNumberCount);
+}
+
+void LoggerBridge::PressLoggerSave() {
+    const WindowHandle newQso = FindNewQsoWindow();
+    if (newQso == kNoWindow) return;
+    // The toolbar that counts is the one after the first panel; one before it is another toolbar.
+    const WindowHandle firstPanel = windows_.FindChild(newQso, kNoWindow, paths::kPanel);
+    const WindowHandle toolBar = windows_.FindChild(newQso, firstPanel, paths::kToolBar);
+    if (toolBar == kNoWindow) return;
+    windows_.LeftButtonDown(toolBar, kLeftButtonFlag, 0, 0);
+    windows_.LeftButtonUp(toolBar, kLeftButtonFlag, 0, 0);
+}
+
+void LoggerBridge::ShowContestWindow(bool visible) {
+    const WindowHandle contest = FindContestWindow();
+    if (contest != kNoWindow) windows_.Show(contest, visible);
+}
+
+}  // namespace corvane::logger

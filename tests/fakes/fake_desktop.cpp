@@ -1,0 +1,144 @@
+// An in-memory desktop of windows that answers the window-system calls as Windows does.
+#include "fakes/fake_desktop.h"
+
+#include <algorithm>
+
+namespace corvane::fakes {
+
+namespace {
+
+char16_t FoldCase(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
+
+// What an upper-case edit does to a letter: ASCII and Latin-1 are enough for these tests.
+char16_t UpperLetter(char16_t c) {
+    const bool latin1Lower = c >= 0xE0 && c <= 0xFE && c != 0xF7;
+    return latin1Lower ? static_cast<char16_t>(c - 32) : FoldCase(c);
+}
+
+}  // namespace
+
+bool SameClassName(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return FoldCase(x) == FoldCase(y); });
+}
+
+WindowHandle FakeDesktop::AddTopWindow(std::u16string className, std::u16string title, bool visible) {
+    const WindowHandle handle = next_++;
+    windows_[handle] = Window{std::move(className), std::move(title), platform::kNoWindow, {}, visible, false};
+    topLevel_.push_back(handle);
+    return handle;
+}
+
+WindowHandle FakeDesktop::AddChild(WindowHandle parent, std::u16string className, std::u16string text) {
+    const WindowHandle handle = next_++;
+    windows_[handle] = Window{std::move(className), std::move(text), parent, {}, true, false};
+    windows_.at(parent).children.push_back(handle);
+    return handle;
+}
+
+void FakeDesktop::SetUpperCase(WindowHandle window, bool upper) { windows_.at(window).upperCase = upper; }
+
+void FakeDesktop::Destroy(WindowHandle window) {
+    if (!Exists(window)) return;
+    for (WindowHandle child : std::vector<WindowHandle>(windows_.at(window).children)) Destroy(child);
+    auto& siblings = ChildrenOf(windows_.at(window).parent);
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), window), siblings.end());
+    windows_.erase(window);
+}
+
+std::u16string FakeDesktop::TextOf(WindowHandle window) const { return windows_.at(window).text; }
+
+void FakeDesktop::SetTextDirectly(WindowHandle window, std::u16string text) { windows_.at(window).text = std::move(text); }
+
+bool FakeDesktop::IsVisible(WindowHandle window) const { return windows_.at(window).visible; }
+
+void FakeDesktop::ClearLog() {
+    messages_.clear();
+    searches_.clear();
+}
+
+std::vector<WindowHandle>& FakeDesktop::ChildrenOf(WindowHandle parent) {
+    return parent == platform::kNoWindow ? topLevel_ : windows_.at(parent).children;
+}
+
+WindowHandle FakeDesktop::FindAfter(const std::vector<WindowHandle>& list, WindowHandle after,
+                                    std::u16string_view className) const {
+    auto it = list.begin();
+    if (after != platform::kNoWindow) {
+        it = std::find(list.begin(), list.end(), after);
+        if (it == list.end()) return platform::kNoWindow;  // not a child of this parent: Windows fails the call
+        ++it;
+    }
+    for (; it != list.end(); ++it) {
+        if (SameClassName(windows_.at(*it).className, className)) return *it;
+    }
+    return platform::kNoWindow;
+}
+
+WindowHandle FakeDesktop::FindTopWindowByClass(std::u16string_view className) {
+    searches_.push_back({platform::kNoWindow, platform::kNoWindow, std::u16string(className)});
+    return FindAfter(topLevel_, platform::kNoWindow, className);
+}
+
+WindowHandle FakeDesktop::FindTopWindowByTitle(std::u16string_view title) {
+    for (WindowHandle handle : topLevel_) {
+        if (windows_.at(handle).text == title) return handle;
+    }
+    return platform::kNoWindow;
+}
+
+WindowHandle FakeDesktop::FindChild(WindowHandle parent, WindowHandle after, std::u16string_view className) {
+    searches_.push_back({parent, after, std::u16string(className)});
+    if (parent != platform::kNoWindow && !Exists(parent)) return platform::kNoWindow;
+    return FindAfter(ChildrenOf(parent), after, className);
+}
+
+WindowHandle FakeDesktop::FirstChild(WindowHandle parent) {
+    if (!Exists(parent) || windows_.at(parent).children.empty()) return platform::kNoWindow;
+    return windows_.at(parent).children.front();
+}
+
+WindowHandle FakeDesktop::NextSibling(WindowHandle window) {
+    if (!Exists(window)) return platform::kNoWindow;
+    const auto& siblings = ChildrenOf(windows_.at(window).parent);
+    auto it = std::find(siblings.begin(), siblings.end(), window);
+    return (it + 1 == siblings.end()) ? platform::kNoWindow : *(it + 1);
+}
+
+void FakeDesktop::SetText(WindowHandle window, std::u16string_view text) {
+    messages_.push_back({window, Kind::SetText, std::u16string(text)});
+    if (!Exists(window)) return;
+    std::u16string stored(text);
+    if (windows_.at(window).upperCase) {
+        std::transform(stored.begin(), stored.end(), stored.begin(), UpperLetter);
+    }
+    windows_.at(window).text = std::move(stored);
+}
+
+std::optional<std::u16string> FakeDesktop::GetText(WindowHandle window, std::size_t maxCount) {
+    messages_.push_back({window, Kind::GetText, {}, static_cast<std::uint32_t>(maxCount)});
+    if (!Exists(window)) return std::nullopt;
+    if (maxCount == 0) return std::u16string();
+    const std::u16string& text = windows_.at(window).text;
+    const std::u16string copied = text.substr(0, std::min(text.size(), maxCount - 1));
+    return copied.substr(0, copied.find(u'\0'));
+}
+
+std::size_t FakeDesktop::GetTextLength(WindowHandle window) {
+    return Exists(window) ? windows_.at(window).text.size() : 0;
+}
+
+void FakeDesktop::LeftButtonDown(WindowHandle window, std::uint32_t keyFlags, int x, int y) {
+    messages_.push_back({window, Kind::LeftButtonDown, {}, keyFlags, x, y});
+}
+
+void FakeDesktop::LeftButtonUp(WindowHandle window, std::uint32_t keyFlags, int x, int y) {
+    messages_.push_back({window, Kind::LeftButtonUp, {}, keyFlags, x, y});
+}
+
+void FakeDesktop::Show(WindowHandle window, bool visible) {
+    messages_.push_back({window, Kind::Show, {}, 0, 0, 0, visible});
+    if (Exists(window)) windows_.at(window).visible = visible;
+}
+
+}  // namespace corvane::fakes

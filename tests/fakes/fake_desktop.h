@@ -1,0 +1,81 @@
+// An in-memory desktop of windows that answers the window-system calls as Windows does.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/window_system.h"
+
+namespace corvane::fakes {
+
+using platform::WindowHandle;
+
+// What Windows does that the logic relies on: class names match without regard to case, hidden
+// windows are found, the first match in z-order (creation order here) wins, a search with a null
+// parent searches the top-level windows, WM_GETTEXT's count includes the terminating null, and an
+// upper-case edit stores upper case.
+class FakeDesktop : public platform::WindowSystem {
+public:
+    enum class Kind { SetText, GetText, LeftButtonDown, LeftButtonUp, Show };
+    struct Message {
+        WindowHandle window;
+        Kind kind;
+        std::u16string text;      // SetText: the text sent
+        std::uint32_t flags = 0;  // button messages: wParam; GetText: the count
+        int x = 0, y = 0;
+        bool visible = false;     // Show
+    };
+    struct Search {
+        WindowHandle parent, after;
+        std::u16string className;
+    };
+
+    WindowHandle AddTopWindow(std::u16string className, std::u16string title = {}, bool visible = true);
+    WindowHandle AddChild(WindowHandle parent, std::u16string className, std::u16string text = {});
+    void SetUpperCase(WindowHandle window, bool upper);
+    void Destroy(WindowHandle window);
+
+    std::u16string TextOf(WindowHandle window) const;
+    void SetTextDirectly(WindowHandle window, std::u16string text);  // as the owner program would
+    bool IsVisible(WindowHandle window) const;
+    const std::vector<Message>& Messages() const { return messages_; }
+    const std::vector<Search>& Searches() const { return searches_; }
+    void ClearLog();
+
+    WindowHandle FindTopWindowByClass(std::u16string_view className) override;
+    WindowHandle FindTopWindowByTitle(std::u16string_view title) override;
+    WindowHandle FindChild(WindowHandle parent, WindowHandle after, std::u16string_view className) override;
+    WindowHandle FirstChild(WindowHandle parent) override;
+    WindowHandle NextSibling(WindowHandle window) override;
+    void SetText(WindowHandle window, std::u16string_view text) override;
+    std::optional<std::u16string> GetText(WindowHandle window, std::size_t maxCount) override;
+    std::size_t GetTextLength(WindowHandle window) override;
+    void LeftButtonDown(WindowHandle window, std::uint32_t keyFlags, int x, int y) override;
+    void LeftButtonUp(WindowHandle window, std::uint32_t keyFlags, int x, int y) override;
+    void Show(WindowHandle window, bool visible) override;
+
+private:
+    struct Window {
+        std::u16string className, text;
+        WindowHandle parent = platform::kNoWindow;
+        std::vector<WindowHandle> children;
+        bool visible = true;
+        bool upperCase = false;
+    };
+
+    bool Exists(WindowHandle window) const { return windows_.count(window) != 0; }
+    std::vector<WindowHandle>& ChildrenOf(WindowHandle parent);
+    WindowHandle FindAfter(const std::vector<WindowHandle>& list, WindowHandle after, std::u16string_view className) const;
+
+    std::map<WindowHandle, Window> windows_;
+    std::vector<WindowHandle> topLevel_;
+    std::vector<Message> messages_;
+    std::vector<Search> searches_;
+    WindowHandle next_ = 0x1000;
+};
+
+bool SameClassName(std::u16string_view a, std::u16string_view b);
+
+}  // namespace corvane::fakes

@@ -1,0 +1,23 @@
+// What the QSO entry panel needs of its window: four upper-case fields, focus and a warning box.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane::entry {
+
+enum class Field { CallHRD, NR1, CallWKD, NR2 };
+
+class EntryView {
+public:
+    virtual ~EntryView() = default;
+    // The field's text as the control holds it (upper case).
+    virtual std::u16string FieldText(Field field) = 0;
+    // Stores the text as the upper-case control does; raises no change event of its own.
+    virtual void SetFieldText(Field field, std::u16string_view text) = 0;
+    virtual void FocusField(Field field) = 0;
+    // A modal box with one OK button.
+    virtual void ShowWarning(std::u16string_view caption, std::u16string_view text) = 0;
+};
+
+}  // namespace corvane::entry

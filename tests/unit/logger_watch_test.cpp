@@ -1,0 +1,116 @@
+// The logger watch: read-back into the heard number, closing with the logger, hiding.
+#include <gtest/gtest.h>
+
+#include "entry/entry_panel.h"
+#include "fakes/fake_desktop.h"
+#include "fakes/fake_entry_view.h"
+#include "fakes/fake_logger_tree.h"
+#include "logger/logger_watch.h"
+
+namespace corvane {
+namespace {
+
+using entry::Field;
+using fakes::FakeDesktop;
+
+class FakeWatchHost : public logger::WatchHost {
+public:
+    void StartTimer2() override { ++timer2Starts; }
+    void CloseMainWindow() override { ++closes; }
+    int timer2Starts = 0, closes = 0;
+};
+
+class LoggerWatchTest : public ::testing::Test {
+protected:
+    void StartLogger() {
+        tree = fakes::BuildLoggerTree(desktop);
+        desktop.ClearLog();
+    }
+    int SetTexts() const {
+        int count = 0;
+        for (const auto& m : desktop.Messages()) count += m.kind == FakeDesktop::Kind::SetText;
+        return count;
+    }
+
+    FakeDesktop desktop;
+    fakes::LoggerTree tree;
+    logger::LoggerBridge bridge{desktop};
+    fakes::FakeEntryView view;
+    entry::EntryPanel panel{view, bridge};
+    FakeWatchHost host;
+    logger::LoggerWatch watch{bridge, host, [this](std::u16string_view t) { panel.SetFieldText(Field::NR1, t); }};
+};
+
+TEST_F(LoggerWatchTest, WithoutLoggerTicksDoNothing) {
+    view.SetFieldText(Field::NR1, u"123");
+    watch.Timer1Timer();
+    watch.Timer1Timer();
+    EXPECT_EQ(host.timer2Starts, 0);
+    EXPECT_EQ(view.FieldText(Field::NR1), u"123");  // nothing read leaves the field alone
+    EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(LoggerWatchTest, LoggerStartedLaterIsWatchedFromItsFirstTickOnce) {
+    watch.Timer1Timer();
+    StartLogger();
+    desktop.SetTextDirectly(tree.heardNumber, u"042");
+    watch.Timer1Timer();
+    watch.Timer1Timer();
+    EXPECT_EQ(host.timer2Starts, 1);
+    EXPECT_EQ(view.FieldText(Field::NR1), u"042");
+}
+
+TEST_F(LoggerWatchTest, ReadBackFollowsTheLoggerAndSettlesAfterOneWriteBack) {
+    struct Case {
+        const char* name;
+        std::u16string logger, field;
+        std::u16string shown;  // in Corvane and, after the write-back, in the logger
+        int pushes;
+    };
+    const Case cases[] = {
+        {"equal: nothing happens", u"599", u"599", u"599", 0},
+        {"lower case comes back upper case", u"abc", u"", u"ABC", 1},
+        {"ten characters are held to nine", u"1234567890", u"", u"123456789", 1},
+        {"a tenth character typed in Corvane is cut", u"1234567890", u"1234567890", u"123456789", 1},
+        {"an emptied logger control empties the field", u"", u"12", u"", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop = FakeDesktop();
+        StartLogger();
+        desktop.SetTextDirectly(tree.heardNumber, c.logger);
+        view.SetFieldText(Field::NR1, c.field);
+        watch.Timer1Timer();
+        EXPECT_EQ(view.FieldText(Field::NR1), c.shown);
+        EXPECT_EQ(desktop.TextOf(tree.heardNumber), c.shown);
+        EXPECT_EQ(SetTexts(), c.pushes);
+        desktop.ClearLog();
+        watch.Timer1Timer();
+        EXPECT_EQ(SetTexts(), 0) << "the next tick must settle";
+    }
+}
+
+TEST_F(LoggerWatchTest, ClosesWhenTheContestWindowIsGoneButNotWhenHidden) {
+    StartLogger();
+    watch.Timer1Timer();
+    watch.cbHideClick(true);
+    watch.Timer2Timer();
+    EXPECT_EQ(host.closes, 0);
+    desktop.Destroy(tree.contest);
+    watch.Timer2Timer();
+    EXPECT_EQ(host.closes, 1);
+}
+
+TEST_F(LoggerWatchTest, HideBoxHidesAndShowsAndCloseAlwaysShows) {
+    StartLogger();
+    watch.cbHideClick(true);
+    EXPECT_FALSE(desktop.IsVisible(tree.contest));
+    watch.cbHideClick(false);
+    EXPECT_TRUE(desktop.IsVisible(tree.contest));
+    watch.cbHideClick(true);
+    watch.MainWindowClosed();
+    EXPECT_TRUE(desktop.IsVisible(tree.contest));
+}
+
+}  // namespace
+}  // namespace corvane

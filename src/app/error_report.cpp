@@ -1,0 +1,33 @@
+// What the default error report shows: its caption and its text.
+#include "app/error_report.h"
+
+#include "app/path_text.h"
+
+namespace corvane::app {
+
+std::u16string ApplicationTitle(std::u16string_view executablePath) {
+    std::u16string_view name = path::FileName(executablePath);
+    name = name.substr(0, name.find(u'.'));
+    std::u16string title(name);
+    for (std::size_t i = 1; i < title.size(); ++i) {
+        if (title[i] >= u'A' && title[i] <= u'Z') title[i] = static_cast<char16_t>(title[i] + 32);
+    }
+    return title;
+}
+
+std::u16string ErrorReportText(std::u16string_view message) {
+    std::u16string text(message);
+    if (!text.empty() && text.back() > u'.') text += u'.';
+    return text;
+}
+
+std::u16string SystemErrorText(std::uint32_t code, std::u16string_view systemMessage) {
+    if (code == 0) return u"A call to an OS function failed";
+    std::u16string_view trimmed = systemMessage;
+    while (!trimmed.empty() && (trimmed.back() <= u' ' || trimmed.back() == u'.')) trimmed.remove_suffix(1);
+    std::u16string digits;
+    for (std::uint32_t rest = code; rest != 0; rest /= 10) digits.insert(digits.begin(), static_cast<char16_t>(u'0' + rest % 10));
+    return u"System Error.  Code: " + digits + u".\r\n" + std::u16string(trimmed);
+}
+
+}  // namespace corvane::app

@@ -1,0 +1,18 @@
+// What the default error report shows: its caption and its text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvane::app {
+
+// The executable's file name cut at its first ".", every character after the first in lower case.
+std::u16string ApplicationTitle(std::u16string_view executablePath);
+// The error's text with a "." appended when its last character comes after "." in code order.
+std::u16string ErrorReportText(std::u16string_view message);
+// The text of a refused system call: its code and the system's message, less trailing blanks,
+// line breaks and full stops.
+std::u16string SystemErrorText(std::uint32_t code, std::u16string_view systemMessage);
+
+}  // namespace corvane::app

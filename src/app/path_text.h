@@ -1,0 +1,15 @@
+// Small helpers over Windows path text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane::app::path {
+
+// The folder part: up to the last '\' or ':', without a trailing '\' unless the folder is a drive's
+// root (C:\x.exe gives C:\); empty when the path has no separator.
+std::u16string FolderPart(std::u16string_view path);
+// The file name after the last '\' or ':'.
+std::u16string_view FileName(std::u16string_view path);
+
+}  // namespace corvane::app::path

@@ -1,0 +1,41 @@
+// A shell that knows a few files and records launches and message boxes.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/shell.h"
+
+namespace corvane::fakes {
+
+class FakeShell : public platform::Shell, public platform::MessageBoxes {
+public:
+    struct Launch {
+        std::u16string file, parameters, directory;
+    };
+    struct Box {
+        std::u16string text, caption;
+        platform::BoxIcon icon;
+    };
+
+    bool FileExists(std::u16string_view path) override { return files.count(std::u16string(path)) != 0; }
+    platform::LaunchResult Open(std::u16string_view file, std::u16string_view parameters,
+                                std::u16string_view directory) override {
+        launches.push_back({std::u16string(file), std::u16string(parameters), std::u16string(directory)});
+        return refuseWith ? platform::LaunchResult{false, *refuseWith} : platform::LaunchResult{true, 0};
+    }
+    std::u16string SystemMessage(std::uint32_t) override { return systemMessage; }
+    void Show(std::u16string_view text, std::u16string_view caption, platform::BoxIcon icon) override {
+        boxes.push_back({std::u16string(text), std::u16string(caption), icon});
+    }
+
+    std::set<std::u16string> files;
+    std::optional<std::uint32_t> refuseWith;
+    std::u16string systemMessage;
+    std::vector<Launch> launches;
+    std::vector<Box> boxes;
+};
+
+}  // namespace corvane::fakes

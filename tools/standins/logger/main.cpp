@@ -1,0 +1,50 @@
+// Entry point of QuorlogStandIn.exe: reads the switches, opens the windows, runs the message loop.
+//
+// Switches (case-insensitive):
+//   /altlayout  the new-QSO window's first TPanel has no TPanel child, so Corvane must take the
+//               worked-call fields from its second TPanel instead
+//   /nonewqso   start without the new-QSO window, as when the logger has it closed
+#include <windows.h>
+#include <shellapi.h>
+
+#include "contest_window.h"
+#include "control_window.h"
+#include "new_qso_window.h"
+#include "window_classes.h"
+
+namespace {
+
+struct Options {
+  bool altLayout = false;
+  bool noNewQso = false;
+};
+
+Options ParseOptions() {
+  Options options;
+  int argc = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  for (int i = 1; argv != nullptr && i < argc; ++i) {
+    if (lstrcmpiW(argv[i], L"/altlayout") == 0) options.altLayout = true;
+    if (lstrcmpiW(argv[i], L"/nonewqso") == 0) options.noNewQso = true;
+  }
+  LocalFree(argv);
+  return options;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  using namespace standin_logger;
+  const Options options = ParseOptions();
+  if (!RegisterWindowClasses(instance)) return 1;
+  OpenContestWindow();
+  if (!options.noNewQso) CreateNewQsoWindow(options.altLayout);
+  if (CreateControlWindow() == nullptr) return 1;
+
+  MSG msg{};
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}

@@ -1,0 +1,31 @@
+// Control IDs of the stand-in logger's windows, shared with the end-to-end driver.
+#pragma once
+
+namespace standin_logger {
+
+// The six controls Corvane must reach by walking window paths.
+constexpr int kHeardCallsignId = 1001;
+constexpr int kHeardNumberId = 1002;
+constexpr int kWorkedNumberId = 1003;
+constexpr int kWorkedCallsignMemoId = 1004;
+constexpr int kWorkedCallsignEditId = 1005;
+constexpr int kSaveToolbarId = 1006;
+
+// Decoys are numbered from here up, so no decoy can be mistaken for a target.
+constexpr int kFirstDecoyId = 2000;
+
+// The stand-in's own control window, which tests drive with BM_CLICK / WM_GETTEXT.
+constexpr int kSavedQsosListId = 3001;     // one line per saved QSO, CRLF separated
+constexpr int kToolbarLogId = 3002;        // every button message the toolbars received
+constexpr int kContestStatusId = 3003;     // "Contest window: visible" / "hidden" / "closed"
+constexpr int kCloseContestButtonId = 3004;
+constexpr int kOpenContestButtonId = 3005;
+
+constexpr wchar_t kContestClass[] = L"TfmContestNew";
+constexpr wchar_t kNewQsoClass[] = L"TfmEditNewQso";
+constexpr wchar_t kControlClass[] = L"QuorlogStandInControl";
+
+// Fields of a saved-QSO line, in this order.
+constexpr wchar_t kSavedFieldSeparator[] = L" | ";
+
+}  // namespace standin_logger

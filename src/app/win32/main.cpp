@@ -1,0 +1,78 @@
+// Corvane's process entry: the start-up sequence, then the event loop until the main window closes.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <functional>
+
+#include "app/theme_palette.h"
+#include "app/win32/error_reporter.h"
+#include "app/win32/frm_main.h"
+#include "app/win32/frm_settings.h"
+#include "app/win32/group_panel.h"
+#include "app/win32/theme_painter.h"
+#include "platform/win32/win32_platform.h"
+#include "rx/win32/frm_rx_window.h"
+
+namespace corvane::win32 {
+
+namespace {
+
+// An error in one creation step is reported and start-up goes on with the next.
+void RunStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (...) {
+        ReportCurrentException();
+    }
+}
+
+int StartupShowCommand() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    if (startup.dwFlags & STARTF_USESHOWWINDOW) {
+        if (startup.wShowWindow == SW_SHOWMINNOACTIVE) return SW_SHOWMINNOACTIVE;
+        if (startup.wShowWindow == SW_SHOWMAXIMIZED) return SW_SHOWMAXIMIZED;
+    }
+    return SW_SHOWNORMAL;
+}
+
+int RunEventLoop(TfrmMain& main, TfrmSettings& settings) {
+    MSG msg{};
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        try {
+            if (main.PreTranslateMessage(msg)) continue;
+            if (settings.Hwnd() && IsDialogMessageW(settings.Hwnd(), &msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        } catch (...) {
+            ReportCurrentException();
+        }
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+}  // namespace
+
+int Run() {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    ThemePainter::ApplyProgramTheme(app::kCorvaneTheme);
+    RegisterGroupPanelClass();
+
+    Win32Platform platform;
+    TfrmMain frmMain(platform);
+    TfrmSettings frmSettings(platform);
+    TfrmRxWindow frmRxWindow(platform);
+    RunStep([&] { frmMain.Create(); });
+    RunStep([&] { frmSettings.Create(frmMain.Hwnd()); });
+    RunStep([&] { frmRxWindow.Create(frmMain.Hwnd()); });
+    frmMain.SetOtherWindows(&frmSettings, &frmRxWindow);
+    ShowWindow(frmMain.Hwnd(), StartupShowCommand());
+    UpdateWindow(frmMain.Hwnd());
+    return RunEventLoop(frmMain, frmSettings);
+}
+
+}  // namespace corvane::win32
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return corvane::win32::Run(); }

@@ -1,0 +1,91 @@
+// Draws Corvane's windows in the colours of its theme.
+#include "app/win32/theme_painter.h"
+
+#include <uxtheme.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/win32/wide.h"
+
+namespace corvane::win32 {
+
+namespace {
+
+std::unique_ptr<ThemePainter>& Instance() {
+    static std::unique_ptr<ThemePainter> painter;
+    return painter;
+}
+
+}  // namespace
+
+void ThemePainter::ApplyProgramTheme(std::u16string_view name) {
+    const app::ThemePalette* palette = app::FindTheme(name);
+    if (!palette) {
+        const std::wstring text = L"Style '" + ToWide(name) + L"' not found";
+        MessageBoxW(nullptr, text.c_str(), L"Error", MB_OK | MB_ICONERROR);
+        return;
+    }
+    Instance() = std::make_unique<ThemePainter>(*palette);
+}
+
+const ThemePainter* ThemePainter::Current() { return Instance().get(); }
+
+ThemePainter::ThemePainter(const app::ThemePalette& palette)
+    : palette_(palette), windowBrush_(CreateSolidBrush(palette.windowBack)), fieldBrush_(CreateSolidBrush(palette.fieldBack)) {}
+
+ThemePainter::~ThemePainter() {
+    DeleteObject(windowBrush_);
+    DeleteObject(fieldBrush_);
+}
+
+LRESULT ThemePainter::ControlColor(UINT message, HDC dc) const {
+    const bool field = message == WM_CTLCOLOREDIT;
+    SetTextColor(dc, field ? palette_.fieldText : palette_.windowText);
+    SetBkColor(dc, field ? palette_.fieldBack : palette_.windowBack);
+    return reinterpret_cast<LRESULT>(field ? fieldBrush_ : windowBrush_);
+}
+
+void ThemePainter::EraseBackground(HWND hwnd, HDC dc) const {
+    RECT rect{};
+    GetClientRect(hwnd, &rect);
+    FillRect(dc, &rect, windowBrush_);
+}
+
+void ThemePainter::DrawGroup(HDC dc, const RECT& client, const wchar_t* caption, SIZE captionSize) const {
+    FillRect(dc, &client, windowBrush_);
+    RECT frame{client.left, client.top + captionSize.cy / 2, client.right, client.bottom};
+    HBRUSH edge = CreateSolidBrush(palette_.caption);
+    FrameRect(dc, &frame, edge);
+    DeleteObject(edge);
+    SetBkColor(dc, palette_.windowBack);
+    SetTextColor(dc, palette_.caption);
+    RECT label{8, 0, 8 + captionSize.cx + 4, captionSize.cy};
+    ExtTextOutW(dc, 10, 0, ETO_OPAQUE, &label, caption, static_cast<UINT>(lstrlenW(caption)), nullptr);
+}
+
+void ThemePainter::DrawButton(const DRAWITEMSTRUCT& item) const {
+    const bool pressed = item.itemState & ODS_SELECTED;
+    const bool focused = item.itemState & ODS_FOCUS;
+    RECT rect = item.rcItem;
+    HBRUSH face = CreateSolidBrush(pressed ? palette_.buttonHot : palette_.buttonFace);
+    FillRect(item.hDC, &rect, face);
+    DeleteObject(face);
+    HBRUSH edge = CreateSolidBrush(palette_.buttonEdge);
+    FrameRect(item.hDC, &rect, edge);
+    DeleteObject(edge);
+    wchar_t text[64]{};
+    GetWindowTextW(item.hwndItem, text, 64);
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, palette_.buttonText);
+    if (pressed) OffsetRect(&rect, 1, 1);
+    DrawTextW(item.hDC, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (focused) {
+        InflateRect(&rect, -3, -3);
+        DrawFocusRect(item.hDC, &rect);
+    }
+}
+
+void ThemePainter::UseThemeColours(HWND control) { SetWindowTheme(control, L"", L""); }
+
+}  // namespace corvane::win32

@@ -1,0 +1,35 @@
+// Draws Corvane's windows in the colours of its theme.
+#pragma once
+
+#include <windows.h>
+
+#include "app/theme_palette.h"
+
+namespace corvane::win32 {
+
+// One painter for the whole program: the brushes live as long as the windows do.
+class ThemePainter {
+public:
+    // Looks the theme up; without it the standard look stays (after the "not found" box).
+    static void ApplyProgramTheme(std::u16string_view name);
+    static const ThemePainter* Current();
+
+    explicit ThemePainter(const app::ThemePalette& palette);
+    ~ThemePainter();
+
+    // Answers WM_CTLCOLOR*: edit fields dark with bright text, everything else on the window colour.
+    LRESULT ControlColor(UINT message, HDC dc) const;
+    void EraseBackground(HWND hwnd, HDC dc) const;
+    // A group frame with its caption at the top left.
+    void DrawGroup(HDC dc, const RECT& client, const wchar_t* caption, SIZE captionSize) const;
+    // Owner-drawn push buttons.
+    void DrawButton(const DRAWITEMSTRUCT& item) const;
+    // Check boxes are drawn classically, so they take the theme's colours.
+    static void UseThemeColours(HWND control);
+
+private:
+    const app::ThemePalette& palette_;
+    HBRUSH windowBrush_, fieldBrush_;
+};
+
+}  // namespace corvane::win32

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "app/program_launcher.h"
+#include "app/win32/control_text.h"
 #include "app/window_ids.h"
 #include "rx/win32/frm_rx_window.h"
 #include "app/win32/frm_settings.h"
@@ -42,11 +43,6 @@ constexpr FieldLayout kFields[] = {
     {ids::kEdNR2, 1, 185, 18, 90, 37},
 };
 
-HFONT Tahoma(int pixels, int weight) {
-    return CreateFontW(-pixels, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-}
-
 DWORD PushButtonStyle() { return ThemePainter::Current() ? BS_OWNERDRAW : BS_PUSHBUTTON; }
 
 HMENU MainMenu() {
@@ -71,8 +67,8 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::Create() {
-    baseFont_ = Tahoma(11, FW_NORMAL);
-    fieldFont_ = Tahoma(24, FW_BOLD);
+    baseFont_ = CreateTahoma(11);
+    fieldFont_ = CreateTahoma(24, FW_BOLD);
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kMainClass),
                 .caption = reinterpret_cast<const wchar_t*>(ids::kMainCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
@@ -247,10 +243,7 @@ void TfrmMain::FormClose() {
 }
 
 std::u16string TfrmMain::FieldText(Field field) {
-    HWND edit = fields_[static_cast<std::size_t>(field)];
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    return FromWide(text);
+    return WindowText(fields_[static_cast<std::size_t>(field)]);
 }
 
 void TfrmMain::SetFieldText(Field field, std::u16string_view text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/window_ids.h"
+#include "app/win32/control_text.h"
 #include "app/win32/group_panel.h"
 #include "app/win32/theme_painter.h"
 #include "platform/win32/wide.h"
@@ -25,12 +26,6 @@ constexpr PathGroup kGroups[] = {
     {ids::kSettingsGroupBox2, ids::kEdPathCWSkimmer, ids::kBtnCWSkimmer, L"CW Skimmer", 55},
 };
 
-std::u16string TextOf(HWND edit) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    return FromWide(text);
-}
-
 }  // namespace
 
 TfrmSettings::~TfrmSettings() {
@@ -38,8 +33,7 @@ TfrmSettings::~TfrmSettings() {
 }
 
 void TfrmSettings::Create(HWND owner) {
-    baseFont_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    baseFont_ = CreateTahoma(11);
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kSettingsClass),
                 .caption = reinterpret_cast<const wchar_t*>(ids::kSettingsCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
@@ -129,8 +123,8 @@ app::SettingValue TfrmSettings::Current(app::Setting setting) {
     switch (setting) {
         case app::Setting::SettingsTop: return static_cast<std::int32_t>(at.y);
         case app::Setting::SettingsLeft: return static_cast<std::int32_t>(at.x);
-        case app::Setting::MrpPath: return TextOf(edPathMRP_);
-        case app::Setting::SkimmerPath: return TextOf(edPathCWSkimmer_);
+        case app::Setting::MrpPath: return WindowText(edPathMRP_);
+        case app::Setting::SkimmerPath: return WindowText(edPathCWSkimmer_);
         default: return std::int32_t{0};
     }
 }

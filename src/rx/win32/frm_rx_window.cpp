@@ -2,15 +2,11 @@
 #include "rx/win32/frm_rx_window.h"
 
 #include "app/window_ids.h"
+#include "app/win32/control_text.h"
 
 namespace corvane::win32 {
 
 namespace {
-
-HFONT Tahoma(int pixels) {
-    return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-}
 
 constexpr int kClientWidth = 574, kClientHeight = 142;
 
@@ -22,8 +18,8 @@ TfrmRxWindow::~TfrmRxWindow() {
 }
 
 void TfrmRxWindow::Create(HWND owner) {
-    baseFont_ = Tahoma(11);
-    panelFont_ = Tahoma(13);
+    baseFont_ = CreateTahoma(11);
+    panelFont_ = CreateTahoma(13);
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kRxWindowClass),
                 .caption = reinterpret_cast<const wchar_t*>(ids::kRxWindowCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,

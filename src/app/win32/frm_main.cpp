@@ -167,6 +167,14 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             else if (wParam == kTimer2) Timer2Timer();
             else if (wParam == kCwTimer) CwTimerTimer();
             return 0;
+        case WM_ACTIVATE:
+            // Like a dialog, the window gives the focus back to the control that had it.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (IsOwnDescendant(GetFocus()) && GetFocus() != Hwnd()) lastFocus_ = GetFocus();
+            } else if (!HIWORD(wParam)) {
+                SetFocus(lastFocus_ && IsWindow(lastFocus_) ? lastFocus_ : fields_[0]);
+            }
+            return 0;
         case WM_CLOSE:
             FormClose();
             return 0;

@@ -72,6 +72,7 @@ private:
 
     std::array<HWND, 4> fields_{};  // in the order of entry::Field, which is also the Tab order
     HWND cbHide_ = nullptr;
+    HWND lastFocus_ = nullptr;
     HFONT fieldFont_ = nullptr;
     bool settingFieldText_ = false;  // a text set by the program itself is pushed by the panel
     bool closing_ = false;           // a close under way must not be started again by Timer2

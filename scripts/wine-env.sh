@@ -1,0 +1,58 @@
+# Sourced: a private Wine prefix in build/, an X display (own Xvfb when needed), cleanup on exit.
+# Usage: source scripts/wine-env.sh [--headless]
+#   --headless   always use a fresh Xvfb, even when DISPLAY is set (tests must not drive the user's mouse)
+# Overrides: CORVANE_WINEPREFIX (prefix folder), CORVANE_DISPLAY (use this X display, start no Xvfb).
+
+# Once a parent shell has set everything up, its children (ctest, the e2e runner) reuse it as it is.
+if [[ ${CORVANE_WINE_ENV:-} == ready ]]; then
+  return 0 2>/dev/null || exit 0
+fi
+
+corvane_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+corvane_headless=0
+[[ ${1:-} == --headless ]] && corvane_headless=1
+
+export WINEPREFIX="${CORVANE_WINEPREFIX:-$corvane_root/build/wineprefix}"
+export WINEDEBUG=-all
+# No Mono or Gecko installer dialogs: nothing here needs them and they would wait for a click.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX" "$corvane_root/build"
+
+corvane_xvfb_pid=""
+if [[ -n ${CORVANE_DISPLAY:-} ]]; then
+  export DISPLAY="$CORVANE_DISPLAY"
+elif [[ -z ${DISPLAY:-} || $corvane_headless == 1 ]]; then
+  # -displayfd lets Xvfb pick a free display number and tells us once it accepts connections.
+  corvane_xvfb_fd_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp \
+    3>"$corvane_xvfb_fd_file" >"$corvane_root/build/xvfb.log" 2>&1 &
+  corvane_xvfb_pid=$!
+  for _ in $(seq 100); do
+    [[ -s $corvane_xvfb_fd_file ]] && break
+    sleep 0.1
+  done
+  if [[ ! -s $corvane_xvfb_fd_file ]]; then
+    echo "wine-env: Xvfb did not start (see build/xvfb.log)" >&2
+    kill "$corvane_xvfb_pid" 2>/dev/null
+    return 1 2>/dev/null || exit 1
+  fi
+  export DISPLAY=":$(tr -dc 0-9 <"$corvane_xvfb_fd_file")"
+  rm -f "$corvane_xvfb_fd_file"
+fi
+
+corvane_wine_cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  if [[ -n $corvane_xvfb_pid ]]; then
+    kill "$corvane_xvfb_pid" 2>/dev/null || true
+    wait "$corvane_xvfb_pid" 2>/dev/null || true
+  fi
+}
+trap corvane_wine_cleanup EXIT
+
+# The first Wine process of a prefix starts Wine's service processes, and they keep its standard
+# output open. Starting them here with output to /dev/null, under a wineserver that stays up until
+# cleanup, keeps any later runner that reads a Wine program's output through a pipe from waiting for ever.
+wineserver -p >/dev/null 2>&1 </dev/null
+wineboot -i >/dev/null 2>&1 </dev/null
+export CORVANE_WINE_ENV=ready

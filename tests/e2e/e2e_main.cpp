@@ -1,0 +1,32 @@
+// Entry of the end-to-end driver: takes the programs' paths, then runs the tests or the demo.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "demo.h"
+#include "test_paths.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);  // removes its own flags and leaves ours
+  bool demo = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--corvane=", 0) == 0) {
+      e2e::Paths().corvane = e2e::ToWindowsPath(arg.substr(10));
+    } else if (arg.rfind("--logger=", 0) == 0) {
+      e2e::Paths().logger = e2e::ToWindowsPath(arg.substr(9));
+    } else if (arg == "--demo") {
+      demo = true;
+    } else {
+      std::fprintf(stderr, "corvane_e2e: unknown argument %s\n", argv[i]);
+      return 2;
+    }
+  }
+  if (demo) return e2e::RunDemo();
+  if (e2e::Paths().corvane.empty() || e2e::Paths().logger.empty()) {
+    std::fprintf(stderr, "usage: corvane_e2e --corvane=PATH --logger=PATH [gtest flags] | --demo\n");
+    return 2;
+  }
+  return RUN_ALL_TESTS();
+}

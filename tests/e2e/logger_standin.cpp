@@ -1,0 +1,89 @@
+// The stand-in logger, started for one test: its target controls and what it recorded.
+#include "logger_standin.h"
+
+#include <filesystem>
+
+#include "standin_ids.h"
+#include "test_paths.h"
+#include "text_lines.h"
+#include "wait.h"
+#include "window_lookup.h"
+
+namespace e2e {
+
+namespace ids = standin_logger;
+
+bool LoggerStandIn::Start(const std::wstring& args) {
+  const std::wstring exe = Paths().logger;
+  const std::wstring folder = std::filesystem::path(exe).parent_path().wstring();
+  if (!process_.Start(exe, args, folder)) return false;
+  const bool ready = WaitUntil([&] {
+    return FindTopWindow(ids::kControlClass, process_.Id()) &&
+           FindTopWindow(ids::kContestClass, process_.Id()) &&
+           FindTopWindow(ids::kNewQsoClass, process_.Id()) && Target(ids::kSaveToolbarId);
+  });
+  decoysAtStart_ = DecoyTexts();
+  return ready;
+}
+
+HWND LoggerStandIn::Target(int controlId) const {
+  for (const wchar_t* top : {ids::kContestClass, ids::kNewQsoClass}) {
+    if (HWND found = FindDescendantById(FindTopWindow(top, process_.Id()), controlId)) return found;
+  }
+  return nullptr;
+}
+
+std::wstring LoggerStandIn::TargetText(int controlId) const { return ReadText(Target(controlId)); }
+
+std::vector<std::wstring> LoggerStandIn::SavedQsos() const {
+  return SplitLines(ControlText(ids::kSavedQsosListId));
+}
+
+std::vector<std::wstring> LoggerStandIn::ToolbarLog() const {
+  return SplitLines(ControlText(ids::kToolbarLogId));
+}
+
+std::wstring LoggerStandIn::ToolbarLogText() const { return ControlText(ids::kToolbarLogId); }
+
+std::wstring LoggerStandIn::ContestStatus() const { return ControlText(ids::kContestStatusId); }
+
+namespace {
+
+BOOL CALLBACK CollectDecoy(HWND window, LPARAM param) {
+  const int id = GetDlgCtrlID(window);
+  if (id >= ids::kFirstDecoyId) (*reinterpret_cast<std::map<int, std::wstring>*>(param))[id] = ReadText(window);
+  return TRUE;
+}
+
+}  // namespace
+
+std::map<int, std::wstring> LoggerStandIn::DecoyTexts() const {
+  std::map<int, std::wstring> texts;
+  for (const wchar_t* top : {ids::kContestClass, ids::kNewQsoClass}) {
+    if (HWND window = FindTopWindow(top, process_.Id())) {
+      EnumChildWindows(window, CollectDecoy, reinterpret_cast<LPARAM>(&texts));
+    }
+  }
+  return texts;
+}
+
+std::vector<std::wstring> LoggerStandIn::ChangedDecoys() const {
+  std::vector<std::wstring> changed;
+  for (const auto& [id, text] : DecoyTexts()) {
+    const auto before = decoysAtStart_.find(id);
+    if (before == decoysAtStart_.end() || before->second != text) {
+      changed.push_back(std::to_wstring(id) + L": " + text);
+    }
+  }
+  return changed;
+}
+
+void LoggerStandIn::SetTargetText(int controlId, const std::wstring& text) const {
+  SendMessageW(Target(controlId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::wstring LoggerStandIn::ControlText(int controlId) const {
+  return ReadText(FindDescendantById(FindTopWindow(ids::kControlClass, process_.Id()), controlId));
+}
+
+}  // namespace e2e

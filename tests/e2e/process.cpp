@@ -1,0 +1,38 @@
+// A program started for one test and ended with it.
+#include "process.h"
+
+namespace e2e {
+
+bool Process::Start(const std::wstring& exe, const std::wstring& args, const std::wstring& workDir) {
+  End();
+  std::wstring commandLine = L"\"" + exe + L"\"";
+  if (!args.empty()) commandLine += L" " + args;
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  // DETACHED_PROCESS: the child must not hold the driver's output, which ctest reads through a pipe.
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
+                      nullptr, workDir.c_str(), &si, &pi)) {
+    return false;
+  }
+  CloseHandle(pi.hThread);
+  handle_ = pi.hProcess;
+  id_ = pi.dwProcessId;
+  WaitForInputIdle(handle_, 10000);
+  return true;
+}
+
+void Process::End() {
+  if (!handle_) return;
+  if (Running()) TerminateProcess(handle_, 1);
+  WaitForSingleObject(handle_, 10000);
+  CloseHandle(handle_);
+  handle_ = nullptr;
+  id_ = 0;
+}
+
+bool Process::Running() const {
+  return handle_ && WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT;
+}
+
+}  // namespace e2e

@@ -1,0 +1,31 @@
+// A program started for one test and ended with it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace e2e {
+
+class Process {
+ public:
+  Process() = default;
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process() { End(); }
+
+  // Starts exe with the given arguments in workDir; false if the system refused.
+  bool Start(const std::wstring& exe, const std::wstring& args, const std::wstring& workDir);
+  // Terminates the program (if still running) and waits until it is gone.
+  void End();
+
+  bool Running() const;
+  DWORD Id() const { return id_; }
+  HANDLE Handle() const { return handle_; }
+
+ private:
+  HANDLE handle_ = nullptr;
+  DWORD id_ = 0;
+};
+
+}  // namespace e2e

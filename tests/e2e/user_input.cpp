@@ -1,0 +1,103 @@
+// Keyboard and mouse input as a user makes it, through SendInput (no messages posted to windows).
+#include "user_input.h"
+
+#include <vector>
+
+#include "wait.h"
+#include "window_lookup.h"
+
+namespace e2e {
+namespace {
+
+POINT CentreOf(HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = dx;
+  in.mi.dy = dy;
+  in.mi.dwFlags = flags;
+  return in;
+}
+
+INPUT KeyInput(WORD vk, WORD scan, DWORD flags) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.wScan = scan;
+  in.ki.dwFlags = flags;
+  return in;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Brings the control forward until it is what the mouse would hit at its centre.
+bool UnderMouse(HWND control) {
+  return WaitUntil([&] {
+    if (!IsWindow(control)) return false;
+    if (WindowFromPoint(CentreOf(control)) == control) return true;
+    BringToFront(control);
+    return false;
+  });
+}
+
+bool ClickTimes(HWND control, int clicks) {
+  if (!UnderMouse(control)) return false;
+  const POINT p = CentreOf(control);
+  // Absolute mouse coordinates run from 0 to 65535 across the primary screen.
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  const LONG dx = static_cast<LONG>((p.x * 65535 + width / 2) / (width - 1));
+  const LONG dy = static_cast<LONG>((p.y * 65535 + height / 2) / (height - 1));
+  std::vector<INPUT> inputs{MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy)};
+  for (int i = 0; i < clicks; ++i) {
+    inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN));
+    inputs.push_back(MouseInput(MOUSEEVENTF_LEFTUP));
+  }
+  Send(inputs);
+  return true;
+}
+
+}  // namespace
+
+bool BringToFront(HWND window) {
+  HWND top = GetAncestor(window, GA_ROOT);
+  if (!top) return false;
+  SetForegroundWindow(top);
+  BringWindowToTop(top);
+  return GetForegroundWindow() == top;
+}
+
+bool Click(HWND control) { return ClickTimes(control, 1); }
+
+bool DoubleClick(HWND control) { return ClickTimes(control, 2); }
+
+void TypeChars(std::wstring_view text) {
+  for (wchar_t c : text) {
+    Send({KeyInput(0, c, KEYEVENTF_UNICODE), KeyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});
+  }
+}
+
+void PressKey(WORD virtualKey) {
+  const auto scan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  Send({KeyInput(virtualKey, scan, 0), KeyInput(virtualKey, scan, KEYEVENTF_KEYUP)});
+}
+
+bool TypeInto(HWND field, std::wstring_view text) {
+  HWND top = GetAncestor(field, GA_ROOT);
+  const bool ready = GetForegroundWindow() == top && FocusedWindowOf(field) == field;
+  if (!ready) {
+    if (!Click(field)) return false;
+    if (!WaitUntil([&] { return FocusedWindowOf(field) == field; })) return false;
+  }
+  TypeChars(text);
+  return true;
+}
+
+}  // namespace e2e

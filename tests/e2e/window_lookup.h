@@ -1,0 +1,23 @@
+// Finding other programs' windows and reading their text, as a user's eye would.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// The first visible-or-hidden top-level window of the class (case-insensitive) that belongs to
+// the process (any process when processId is 0).
+HWND FindTopWindow(const wchar_t* windowClass, DWORD processId = 0);
+// All visible top-level windows of the class that belong to the process.
+std::vector<HWND> VisibleTopWindows(const wchar_t* windowClass, DWORD processId);
+// The first descendant (at any depth) with the control ID.
+HWND FindDescendantById(HWND root, int controlId);
+// The control's text through WM_GETTEXT.
+std::wstring ReadText(HWND window);
+// The window that has the keyboard focus in the thread that owns the given window.
+HWND FocusedWindowOf(HWND window);
+
+}  // namespace e2e

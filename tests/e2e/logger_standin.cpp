@@ -26,6 +26,14 @@ bool LoggerStandIn::Start(const std::wstring& args) {
   return ready;
 }
 
+HWND LoggerStandIn::TopWindow(const wchar_t* windowClass) const {
+  return FindTopWindow(windowClass, process_.Id());
+}
+
+HWND LoggerStandIn::ControlWindowItem(int controlId) const {
+  return FindDescendantById(TopWindow(ids::kControlClass), controlId);
+}
+
 HWND LoggerStandIn::Target(int controlId) const {
   for (const wchar_t* top : {ids::kContestClass, ids::kNewQsoClass}) {
     if (HWND found = FindDescendantById(FindTopWindow(top, process_.Id()), controlId)) return found;
@@ -83,7 +91,7 @@ void LoggerStandIn::SetTargetText(int controlId, const std::wstring& text) const
 }
 
 std::wstring LoggerStandIn::ControlText(int controlId) const {
-  return ReadText(FindDescendantById(FindTopWindow(ids::kControlClass, process_.Id()), controlId));
+  return ReadText(ControlWindowItem(controlId));
 }
 
 }  // namespace e2e

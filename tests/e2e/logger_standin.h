@@ -17,6 +17,10 @@ class LoggerStandIn {
   bool Start(const std::wstring& args = L"");
   void End() { process_.End(); }
 
+  // The stand-in's top-level window of this class (contest, new-QSO or its own control window).
+  HWND TopWindow(const wchar_t* windowClass) const;
+  // A control of the stand-in's own control window (its buttons, lists and status label).
+  HWND ControlWindowItem(int controlId) const;
   // A target control (heard call 1001 ... save toolbar 1006) in whichever logger window holds it.
   HWND Target(int controlId) const;
   std::wstring TargetText(int controlId) const;

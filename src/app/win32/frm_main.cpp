@@ -5,6 +5,7 @@
 
 #include "app/program_launcher.h"
 #include "app/win32/control_text.h"
+#include "app/win32/error_reporter.h"
 #include "app/window_ids.h"
 #include "rx/win32/frm_rx_window.h"
 #include "app/win32/frm_settings.h"
@@ -240,12 +241,15 @@ void TfrmMain::S3Click() {
 void TfrmMain::FormClose() {
     if (closing_) return;
     closing_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{closing_};
-    // A refused write raises out of here: the close is abandoned and the window stays.
-    app::RunSettingsAccess(app::SettingsAccess::MainClosed, *this, platform_.profile, platform_.module);
+    try {
+        app::RunSettingsAccess(app::SettingsAccess::MainClosed, *this, platform_.profile, platform_.module);
+    } catch (...) {
+        // The close is abandoned and the window stays. The report is shown from here, while a close
+        // is still under way, so the logger watch's ticks do not pile up one report per second.
+        ReportCurrentException();
+        closing_ = false;
+        return;
+    }
     watch_.MainWindowClosed();
     DestroyWindow(Hwnd());
 }

@@ -38,6 +38,8 @@ void CreateChildren(HWND hwnd) {
        kCloseContestButtonId);
   Make(hwnd, L"BUTTON", L"Open contest window", BS_PUSHBUTTON | WS_TABSTOP, RECT{550, rowTop, 750, rowTop + 30},
        kOpenContestButtonId);
+  Make(hwnd, L"BUTTON", L"Stop responding", BS_PUSHBUTTON | WS_TABSTOP, RECT{760, rowTop, 960, rowTop + 30},
+       kFreezeButtonId);
 }
 
 void RefreshStatus() {
@@ -87,6 +89,8 @@ LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kCloseContestButtonId) CloseContestWindow();
       if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kOpenContestButtonId) OpenContestWindow();
+      // A logger that hangs: its one thread handles no message until the time is up.
+      if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kFreezeButtonId) Sleep(kFreezeMs);
       RefreshStatus();
       return 0;
     case WM_DESTROY:

@@ -20,6 +20,9 @@ constexpr int kToolbarLogId = 3002;        // every button message the toolbars 
 constexpr int kContestStatusId = 3003;     // "Contest window: visible" / "hidden" / "closed"
 constexpr int kCloseContestButtonId = 3004;
 constexpr int kOpenContestButtonId = 3005;
+// Makes the stand-in stop responding for kFreezeMs; post it (a sent click would wait that long).
+constexpr int kFreezeButtonId = 3006;
+constexpr unsigned kFreezeMs = 20000;
 
 constexpr wchar_t kContestClass[] = L"TfmContestNew";
 constexpr wchar_t kNewQsoClass[] = L"TfmEditNewQso";

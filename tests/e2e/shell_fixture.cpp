@@ -15,7 +15,11 @@ void ShellTest::CloseMainAndExpectExit() {
 void ShellTest::ExpectSections(const std::vector<std::wstring>& expected) const {
   const std::vector<std::wstring> sections = IniSections(corvane_.IniPath());
   std::string shown;
-  for (const auto& s : sections) shown += "[" + Printable(s) + "] ";
+  for (const auto& s : sections) {
+    shown += '[';
+    shown += Printable(s);
+    shown += "] ";
+  }
   EXPECT_EQ(sections, expected) << "corvane.ini holds the sections " << shown;
 }
 

@@ -17,14 +17,18 @@ corvane="$root/build/windows/src/corvane.exe"
 log="$root/build/demo-wine.log"
 : >"$log"
 
-(cd "$(dirname "$logger")" && wine "$logger" >>"$log" 2>&1) &
+# Headless there is no window manager; Wine's own desktop then draws the title bars and frames.
+desktop=()
+((headless)) && desktop=(explorer /desktop=Corvane,1280x900)
+(cd "$(dirname "$logger")" && wine "${desktop[@]}" "$logger" >>"$log" 2>&1) &
 sleep 2
-(cd "$(dirname "$corvane")" && wine "$corvane" >>"$log" 2>&1) &
+(cd "$(dirname "$corvane")" && wine "${desktop[@]}" "$corvane" >>"$log" 2>&1) &
 corvane_pid=$!
 
 if ((headless)); then
   sleep 4
-  wine "$root/build/windows/tests/e2e/corvane_e2e.exe" --demo >>"$log" 2>&1 ||
+  # On the same Wine desktop as the two programs, or it could not see their windows.
+  timeout 60 wine "${desktop[@]}" "$root/build/windows/tests/e2e/corvane_e2e.exe" --demo >>"$log" 2>&1 ||
     echo "demo: could not type into Corvane (see build/demo-wine.log)" >&2
   sleep 1
   import -window root -display "$DISPLAY" "$root/corvane-demo.png"

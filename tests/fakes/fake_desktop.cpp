@@ -25,7 +25,8 @@ bool SameClassName(std::u16string_view a, std::u16string_view b) {
 WindowHandle FakeDesktop::AddTopWindow(std::u16string className, std::u16string title, bool visible) {
     const WindowHandle handle = next_++;
     windows_[handle] = Window{std::move(className), std::move(title), platform::kNoWindow, {}, visible, false};
-    topLevel_.push_back(handle);
+    // A new top-level window goes on top of the others; a new child goes below its siblings.
+    topLevel_.insert(topLevel_.begin(), handle);
     return handle;
 }
 

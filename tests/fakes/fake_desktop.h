@@ -13,7 +13,8 @@ namespace corvane::fakes {
 using platform::WindowHandle;
 
 // What Windows does that the logic relies on: class names match without regard to case, hidden
-// windows are found, the first match in z-order (creation order here) wins, a search with a null
+// windows are found, the first match in z-order wins (the newest top-level window first, children
+// in creation order), a search with a null
 // parent searches the top-level windows, WM_GETTEXT's count includes the terminating null, and an
 // upper-case edit stores upper case.
 class FakeDesktop : public platform::WindowSystem {

@@ -99,8 +99,8 @@ TEST_F(LoggerBridgeTest, NoLoggerMeansNoMessageAnywhere) {
 }
 
 TEST_F(LoggerBridgeTest, FirstContestWindowInTheWindowOrderIsUsedAndClassCaseIsIgnored) {
-    const auto first = desktop.AddTopWindow(u"TFMCONTESTNEW", u"first", false);
     Build();
+    const auto first = desktop.AddTopWindow(u"TFMCONTESTNEW", u"newest, so on top", false);
     EXPECT_EQ(bridge.FindContestWindow(), first);
     bridge.PushHeardCall(u"X");  // the first has no children: nothing is written
     EXPECT_TRUE(SetTextTargets().empty());

@@ -42,6 +42,18 @@ TEST_F(WindowSystemSeamTest, FindsHiddenTopWindowsByClassWithoutRegardToCase) {
     EXPECT_EQ(windows.FindTopWindowByTitle(u"seam test"), H(top));
 }
 
+// The fake desktop puts a new top-level window first and a new child last, as here.
+TEST_F(WindowSystemSeamTest, NewestTopWindowComesFirstAndChildrenInCreationOrder) {
+    HWND newer = CreateWindowExW(0, L"SeamTestTop", L"newer", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    EXPECT_EQ(windows.FindTopWindowByClass(u"SeamTestTop"), H(newer));
+    DestroyWindow(newer);
+    HWND first = Child(L"TPanel");
+    HWND second = Child(L"TPanel");
+    EXPECT_EQ(windows.FindChild(H(top), 0, u"TPanel"), H(first));
+    EXPECT_EQ(windows.FindChild(H(top), H(first), u"TPanel"), H(second));
+}
+
 // Wine's FindWindowExW finds nothing after a sibling of another class; Windows does.
 TEST_F(WindowSystemSeamTest, SearchAfterASiblingOfAnotherClassFindsTheNextMatch) {
     HWND decoy = Child(L"TToolBar");

@@ -17,7 +17,7 @@ char16_t UpperLetter(char16_t c) {
 
 }  // namespace
 
-bool SameClassName(std::u16string_view a, std::u16string_view b) {
+bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return FoldCase(x) == FoldCase(y); });
 }
@@ -71,7 +71,7 @@ WindowHandle FakeDesktop::FindAfter(const std::vector<WindowHandle>& list, Windo
         ++it;
     }
     for (; it != list.end(); ++it) {
-        if (SameClassName(windows_.at(*it).className, className)) return *it;
+        if (SameIgnoringCase(windows_.at(*it).className, className)) return *it;
     }
     return platform::kNoWindow;
 }
@@ -83,7 +83,7 @@ WindowHandle FakeDesktop::FindTopWindowByClass(std::u16string_view className) {
 
 WindowHandle FakeDesktop::FindTopWindowByTitle(std::u16string_view title) {
     for (WindowHandle handle : topLevel_) {
-        if (windows_.at(handle).text == title) return handle;
+        if (SameIgnoringCase(windows_.at(handle).text, title)) return handle;
     }
     return platform::kNoWindow;
 }

@@ -77,6 +77,6 @@ private:
     WindowHandle next_ = 0x1000;
 };
 
-bool SameClassName(std::u16string_view a, std::u16string_view b);
+bool SameIgnoringCase(std::u16string_view a, std::u16string_view b);
 
 }  // namespace corvane::fakes

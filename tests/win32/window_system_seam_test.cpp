@@ -39,7 +39,7 @@ protected:
 
 TEST_F(WindowSystemSeamTest, FindsHiddenTopWindowsByClassWithoutRegardToCase) {
     EXPECT_EQ(windows.FindTopWindowByClass(u"seamtesttop"), H(top));
-    EXPECT_EQ(windows.FindTopWindowByTitle(u"seam test"), H(top));
+    EXPECT_EQ(windows.FindTopWindowByTitle(u"SEAM TEST"), H(top));
 }
 
 // The fake desktop puts a new top-level window first and a new child last, as here.

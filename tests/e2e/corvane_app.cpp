@@ -9,27 +9,31 @@
 namespace e2e {
 namespace {
 
+namespace cv = corvane::ids;
+
 const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
-constexpr int kFields[] = {corvane::ids::kEdCallHRD, corvane::ids::kEdNR1,
-                           corvane::ids::kEdCallWKD, corvane::ids::kEdNR2};
+constexpr int kFields[] = {cv::kEdCallHRD, cv::kEdNR1, cv::kEdCallWKD, cv::kEdNR2};
 
 }  // namespace
 
+CorvaneApp::CorvaneApp() : exe_(folder_.CopyIn(Paths().corvane)) {}
+
 bool CorvaneApp::Start() {
-  const std::wstring exe = folder_.CopyIn(Paths().corvane);
-  if (exe.empty()) {
+  if (exe_.empty()) {
     problem_ = "corvane.exe could not be copied into a fresh folder";
     return false;
   }
-  if (!process_.Start(exe, L"", folder_.Path())) {
+  if (!process_.Start(exe_, L"", folder_.Path())) {
     problem_ = "corvane.exe could not be started";
     return false;
   }
-  problem_ = "Corvane's main window with its four fields did not appear";
+  problem_ = "Corvane's main window with its four fields, or its settings and RX windows, did not appear";
   return WaitUntil([&] {
-    main_ = FindTopWindow(Wide(corvane::ids::kMainClass), process_.Id());
-    if (!main_ || !IsWindowVisible(main_)) return false;
+    main_ = FindTopWindow(Wide(cv::kMainClass), process_.Id());
+    settings_ = FindTopWindow(Wide(cv::kSettingsClass), process_.Id());
+    rx_ = FindTopWindow(Wide(cv::kRxWindowClass), process_.Id());
+    if (!main_ || !IsWindowVisible(main_) || !settings_ || !rx_ || !Control(cv::kCbHide)) return false;
     for (int id : kFields) {
       if (!Control(id)) return false;
     }
@@ -37,7 +41,13 @@ bool CorvaneApp::Start() {
   });
 }
 
+bool CorvaneApp::WaitForExit(DWORD milliseconds) const {
+  return process_.Handle() && WaitForSingleObject(process_.Handle(), milliseconds) == WAIT_OBJECT_0;
+}
+
 HWND CorvaneApp::Control(int controlId) const { return FindDescendantById(main_, controlId); }
+
+HWND CorvaneApp::SettingsControl(int controlId) const { return FindDescendantById(settings_, controlId); }
 
 std::wstring CorvaneApp::Text(int controlId) const { return ReadText(Control(controlId)); }
 

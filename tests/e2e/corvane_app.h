@@ -12,25 +12,41 @@ namespace e2e {
 
 class CorvaneApp {
  public:
-  // Copies corvane.exe into the fresh folder, starts it there and waits for its main window and fields.
-  // On failure, Problem() says which step failed.
+  // Copies corvane.exe into the fresh folder; a test may put files beside it before Start.
+  CorvaneApp();
+
+  // Starts Corvane there and waits for its main window (visible) with its fields, and for its
+  // settings and RX windows (in any state). On failure, Problem() says which step failed.
   bool Start();
   const std::string& Problem() const { return problem_; }
   void End() { process_.End(); }
+  bool Running() const { return process_.Running(); }
+  DWORD ProcessId() const { return process_.Id(); }
+  // Waits, with a generous deadline, until the process has ended by itself.
+  bool WaitForExit(DWORD milliseconds = 10000) const;
 
+  const std::wstring& Folder() const { return folder_.Path(); }
   HWND Main() const { return main_; }
+  HWND Settings() const { return settings_; }
+  HWND Rx() const { return rx_; }
   // A control of the main window by its ID (the fields sit inside group boxes, so any depth).
   HWND Control(int controlId) const;
+  HWND SettingsControl(int controlId) const;
   std::wstring Text(int controlId) const;
   // The control of the main window that has the keyboard focus.
   HWND Focus() const;
-  DWORD ProcessId() const { return process_.Id(); }
-  bool Running() const { return process_.Running(); }
+
+  // Posted rather than sent: a close that ends in a message box would otherwise block the test.
+  void PostClose(HWND window) const { PostMessageW(window, WM_CLOSE, 0, 0); }
+  void PostMenu(int commandId) const { PostMessageW(main_, WM_COMMAND, MAKEWPARAM(commandId, 0), 0); }
 
  private:
   TempFolder folder_;  // outlives the process: declared first, destroyed last
+  std::wstring exe_;
   Process process_;
   HWND main_ = nullptr;
+  HWND settings_ = nullptr;
+  HWND rx_ = nullptr;
   std::string problem_;
 };
 

@@ -5,24 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/window_ids.h"
 #include "message_box.h"
-#include "test_paths.h"
 #include "user_input.h"
 #include "wait.h"
 #include "window_lookup.h"
 
 namespace e2e {
-namespace {
-
-namespace cv = corvane::ids;
-
-const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
-
-}  // namespace
-
-ShellCorvane::ShellCorvane() : exe_(folder_.CopyIn(Paths().corvane)) {}
-
 bool ShellCorvane::WriteIni(const std::string& text) const {
   std::ofstream out(std::filesystem::path(IniPath()), std::ios::binary);
   out << text;
@@ -32,40 +20,8 @@ bool ShellCorvane::WriteIni(const std::string& text) const {
 bool ShellCorvane::MakeIniAFolder() const { return CreateDirectoryW(IniPath().c_str(), nullptr) != FALSE; }
 
 std::wstring ShellCorvane::CopyInAs(const std::wstring& file, const std::wstring& name) const {
-  const std::wstring target = folder_.Path() + L"\\" + name;
+  const std::wstring target = Folder() + L"\\" + name;
   return CopyFileW(file.c_str(), target.c_str(), FALSE) ? target : std::wstring();
-}
-
-bool ShellCorvane::Start() {
-  if (exe_.empty()) {
-    problem_ = "corvane.exe could not be copied into a fresh folder";
-    return false;
-  }
-  if (!process_.Start(exe_, L"", folder_.Path())) {
-    problem_ = "corvane.exe could not be started";
-    return false;
-  }
-  problem_ = "Corvane's main window (visible) with its settings and RX windows did not appear";
-  return WaitUntil([&] {
-    main_ = FindTopWindow(Wide(cv::kMainClass), process_.Id());
-    settings_ = FindTopWindow(Wide(cv::kSettingsClass), process_.Id());
-    rx_ = FindTopWindow(Wide(cv::kRxWindowClass), process_.Id());
-    return main_ && IsWindowVisible(main_) && settings_ && rx_ && Control(cv::kCbHide);
-  });
-}
-
-bool ShellCorvane::WaitForExit(DWORD milliseconds) const {
-  return process_.Handle() && WaitForSingleObject(process_.Handle(), milliseconds) == WAIT_OBJECT_0;
-}
-
-HWND ShellCorvane::Control(int controlId) const { return FindDescendantById(main_, controlId); }
-
-HWND ShellCorvane::SettingsControl(int controlId) const { return FindDescendantById(settings_, controlId); }
-
-std::wstring ShellCorvane::Text(int controlId) const { return ReadText(Control(controlId)); }
-
-void ShellCorvane::PostMenu(int commandId) const {
-  PostMessageW(main_, WM_COMMAND, MAKEWPARAM(commandId, 0), 0);
 }
 
 POINT TopLeftOf(HWND window) {

@@ -6,53 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
-#include "temp_folder.h"
+#include "corvane_app.h"
 
 namespace e2e {
 
-// CorvaneApp starts from an empty folder; these tests need the settings file in place before start.
-class ShellCorvane {
+// Corvane with the files a test puts beside it before start: a settings file, or a folder in its place.
+class ShellCorvane : public CorvaneApp {
  public:
-  ShellCorvane();
-
-  const std::wstring& Folder() const { return folder_.Path(); }
-  std::wstring IniPath() const { return folder_.Path() + L"\\corvane.ini"; }
+  std::wstring IniPath() const { return Folder() + L"\\corvane.ini"; }
   // The settings file exactly as given (ASCII), so that encodings like "0x20" reach Corvane untouched.
   bool WriteIni(const std::string& text) const;
   // A folder named like the settings file: writes to it fail even for root.
   bool MakeIniAFolder() const;
   // Copies a file into the folder under another name; gives the copy's path, or empty.
   std::wstring CopyInAs(const std::wstring& file, const std::wstring& name) const;
-
-  // Starts Corvane and waits for its main window (visible) and its settings and RX windows (any state).
-  bool Start();
-  const std::string& Problem() const { return problem_; }
-  void End() { process_.End(); }
-  bool Running() const { return process_.Running(); }
-  DWORD ProcessId() const { return process_.Id(); }
-  // Waits, with a generous deadline, until the process has ended by itself.
-  bool WaitForExit(DWORD milliseconds = 10000) const;
-
-  HWND Main() const { return main_; }
-  HWND Settings() const { return settings_; }
-  HWND Rx() const { return rx_; }
-  HWND Control(int controlId) const;          // in the main window
-  HWND SettingsControl(int controlId) const;  // in the settings window
-  std::wstring Text(int controlId) const;
-
-  // Posted rather than sent: a close that ends in a message box would otherwise block the test.
-  void PostClose(HWND window) const { PostMessageW(window, WM_CLOSE, 0, 0); }
-  void PostMenu(int commandId) const;
-
- private:
-  TempFolder folder_;  // outlives the process: declared first, destroyed last
-  Process process_;
-  std::wstring exe_;
-  HWND main_ = nullptr;
-  HWND settings_ = nullptr;
-  HWND rx_ = nullptr;
-  std::string problem_;
 };
 
 // The window's outer top-left corner in screen coordinates.

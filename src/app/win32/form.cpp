@@ -81,6 +81,11 @@ POINT Form::RestoredTopLeft() const {
     return POINT{rect.left, rect.top};
 }
 
+void Form::ShowInFront() {
+    ShowWindow(hwnd_, SW_SHOW);
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
 void Form::MoveTo(int left, int top) {
     SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

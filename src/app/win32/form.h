@@ -34,6 +34,8 @@ class Form {
 public:
     virtual ~Form() = default;
     HWND Hwnd() const { return hwnd_; }
+    // Shows the window above its siblings; one already shown comes to the front.
+    virtual void ShowInFront();
 
 protected:
     void CreateForm(const FormArgs& args);

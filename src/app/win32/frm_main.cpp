@@ -161,7 +161,7 @@ bool TfrmMain::PreTranslateMessage(MSG& msg) {
 LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
-            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_TIMER:
             if (wParam == kTimer1) Timer1Timer();
@@ -191,12 +191,8 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void TfrmMain::OnCommand(int id, int code) {
-    if (const int field = [&] {
-            for (std::size_t f = 0; f < std::size(kFields); ++f) if (kFields[f].id == id) return static_cast<int>(f);
-            return -1;
-        }();
-        field >= 0) {
+void TfrmMain::OnCommand(int id, int code, HWND control) {
+    if (const int field = FieldIndex(control); field >= 0) {
         if (code == EN_CHANGE && !settingFieldText_) FieldChange(static_cast<Field>(field));
         return;
     }
@@ -225,7 +221,7 @@ void TfrmMain::S1Click() {
     KillTimer(Hwnd(), kCwTimer);
     app::RunProgramInItsFolder(platform_.shell, platform_.boxes, mrpPath_);
     SetTimer(Hwnd(), kCwTimer, kCwTimerInterval, nullptr);
-    if (rxWindow_) rxWindow_->ShowWindowInFront();
+    if (rxWindow_) rxWindow_->ShowInFront();
 }
 
 void TfrmMain::S2Click() {
@@ -235,7 +231,7 @@ void TfrmMain::S2Click() {
 }
 
 void TfrmMain::S3Click() {
-    if (settings_) settings_->ShowWindowInFront();
+    if (settings_) settings_->ShowInFront();
 }
 
 void TfrmMain::FormClose() {

@@ -35,7 +35,7 @@ private:
     void CreateControls();
     void FormCreate();
     void FormClose();
-    void OnCommand(int id, int code);
+    void OnCommand(int id, int code, HWND control);
 
     // Event handlers, named after their controls.
     void btnSaveQSOClick() { panel_.SaveClick(); }

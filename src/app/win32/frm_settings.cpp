@@ -64,9 +64,9 @@ void TfrmSettings::FormCreate() {
     app::RunSettingsAccess(app::SettingsAccess::SettingsCreated, *this, platform_.profile, platform_.module);
 }
 
-void TfrmSettings::ShowWindowInFront() {
-    ShowWindow(Hwnd(), SW_SHOW);
-    SetWindowPos(Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+void TfrmSettings::ShowInFront() {
+    Form::ShowInFront();
+    // Chosen from the menu to be worked in: it takes the keyboard too.
     SetForegroundWindow(Hwnd());
 }
 
@@ -105,11 +105,10 @@ void TfrmSettings::PickFileInto(HWND field) {
 }
 
 void TfrmSettings::Apply(app::Setting setting, const app::SettingValue& value) {
-    RECT rect{};
-    GetWindowRect(Hwnd(), &rect);
+    const POINT at = RestoredTopLeft();
     switch (setting) {
-        case app::Setting::SettingsTop: MoveTo(rect.left, std::get<std::int32_t>(value)); break;
-        case app::Setting::SettingsLeft: MoveTo(std::get<std::int32_t>(value), rect.top); break;
+        case app::Setting::SettingsTop: MoveTo(at.x, std::get<std::int32_t>(value)); break;
+        case app::Setting::SettingsLeft: MoveTo(std::get<std::int32_t>(value), at.y); break;
         case app::Setting::MrpPath: SetWindowTextW(edPathMRP_, ToWide(std::get<std::u16string>(value)).c_str()); break;
         case app::Setting::SkimmerPath:
             SetWindowTextW(edPathCWSkimmer_, ToWide(std::get<std::u16string>(value)).c_str());

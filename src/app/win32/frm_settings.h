@@ -14,8 +14,8 @@ public:
 
     // Creates the window hidden, owned by the main window, and runs FormCreate.
     void Create(HWND owner);
-    // Shows the window, or brings it to the front when it is shown already.
-    void ShowWindowInFront();
+    // Shows the window, or brings it to the front when it is shown already, and activates it.
+    void ShowInFront() override;
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -36,11 +36,6 @@ void TfrmRxWindow::FormCreate() {
     app::RunSettingsAccess(app::SettingsAccess::RxCreated, *this, platform_.profile, platform_.module);
 }
 
-void TfrmRxWindow::ShowWindowInFront() {
-    ShowWindow(Hwnd(), SW_SHOW);
-    SetWindowPos(Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
 LRESULT TfrmRxWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE) {
         FormClose();
@@ -56,10 +51,9 @@ void TfrmRxWindow::FormClose() {
 }
 
 void TfrmRxWindow::Apply(app::Setting setting, const app::SettingValue& value) {
-    RECT rect{};
-    GetWindowRect(Hwnd(), &rect);
-    if (setting == app::Setting::RxTop) MoveTo(rect.left, std::get<std::int32_t>(value));
-    if (setting == app::Setting::RxLeft) MoveTo(std::get<std::int32_t>(value), rect.top);
+    const POINT at = RestoredTopLeft();
+    if (setting == app::Setting::RxTop) MoveTo(at.x, std::get<std::int32_t>(value));
+    if (setting == app::Setting::RxLeft) MoveTo(std::get<std::int32_t>(value), at.y);
 }
 
 app::SettingValue TfrmRxWindow::Current(app::Setting setting) {

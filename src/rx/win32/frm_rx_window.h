@@ -14,7 +14,6 @@ public:
 
     // Creates the window hidden, owned by the main window, and runs FormCreate.
     void Create(HWND owner);
-    void ShowWindowInFront();
     HWND RxPanel() const { return rxPanel_; }
 
 protected:

@@ -9,7 +9,6 @@ namespace {
 
 char16_t FoldCase(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
 
-// What an upper-case edit does to a letter: ASCII and Latin-1 are enough for these tests.
 char16_t UpperLetter(char16_t c) {
     const bool latin1Lower = c >= 0xE0 && c <= 0xFE && c != 0xF7;
     return latin1Lower ? static_cast<char16_t>(c - 32) : FoldCase(c);
@@ -20,6 +19,12 @@ char16_t UpperLetter(char16_t c) {
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return FoldCase(x) == FoldCase(y); });
+}
+
+std::u16string UpperCaseAsEdit(std::u16string_view text) {
+    std::u16string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), UpperLetter);
+    return upper;
 }
 
 WindowHandle FakeDesktop::AddTopWindow(std::u16string className, std::u16string title, bool visible) {
@@ -109,11 +114,7 @@ WindowHandle FakeDesktop::NextSibling(WindowHandle window) {
 void FakeDesktop::SetText(WindowHandle window, std::u16string_view text) {
     messages_.push_back({window, Kind::SetText, std::u16string(text)});
     if (!Exists(window)) return;
-    std::u16string stored(text);
-    if (windows_.at(window).upperCase) {
-        std::transform(stored.begin(), stored.end(), stored.begin(), UpperLetter);
-    }
-    windows_.at(window).text = std::move(stored);
+    windows_.at(window).text = windows_.at(window).upperCase ? UpperCaseAsEdit(text) : std::u16string(text);
 }
 
 std::optional<std::u16string> FakeDesktop::GetText(WindowHandle window, std::size_t maxCount) {

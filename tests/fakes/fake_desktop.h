@@ -78,5 +78,7 @@ private:
 };
 
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b);
+// What an upper-case edit stores for a text (ASCII and Latin-1 letters are enough for these tests).
+std::u16string UpperCaseAsEdit(std::u16string_view text);
 
 }  // namespace corvane::fakes

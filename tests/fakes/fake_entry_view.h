@@ -7,19 +7,14 @@
 #include <vector>
 
 #include "entry/entry_panel.h"
+#include "fakes/fake_desktop.h"
 
 namespace corvane::fakes {
 
 class FakeEntryView : public entry::EntryView {
 public:
     std::u16string FieldText(entry::Field field) override { return texts_[field]; }
-    void SetFieldText(entry::Field field, std::u16string_view text) override {
-        std::u16string upper(text);
-        for (auto& c : upper) {
-            if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-        }
-        texts_[field] = upper;
-    }
+    void SetFieldText(entry::Field field, std::u16string_view text) override { texts_[field] = UpperCaseAsEdit(text); }
     void FocusField(entry::Field field) override { focus = field; }
     void ShowWarning(std::u16string_view caption, std::u16string_view text) override {
         warnings.push_back(std::u16string(caption) + u": " + std::u16string(text));

@@ -1,12 +1,13 @@
 // Every operation Corvane performs on the contest logger's windows.
 #include "logger/logger_bridge.h"
 
-#include "logger/child_path.h"
 #include "logger/logger_paths.h"
 
 namespace corvane::logger {
 
 using platform::kNoWindow;
+using platform::Patience;
+using platform::Reply;
 using platform::WindowHandle;
 
 namespace {
@@ -21,19 +22,19 @@ WindowHandle LoggerBridge::FindContestWindow() { return windows_.FindTopWindowBy
 
 WindowHandle LoggerBridge::FindNewQsoWindow() { return windows_.FindTopWindowByClass(paths::kNewQsoWindowClass); }
 
-void LoggerBridge::PushHeardCall(std::u16string_view text) {
-    const WindowHandle target = FindChildByPath(windows_, FindContestWindow(), paths::kHeardCall);
+void LoggerBridge::PushAlong(WindowHandle top, ChildPath path, std::u16string_view text) {
+    const WindowHandle target = FindChildByPath(windows_, top, path);
     if (target != kNoWindow) windows_.SetText(target, text);
 }
 
+void LoggerBridge::PushHeardCall(std::u16string_view text) { PushAlong(FindContestWindow(), paths::kHeardCall, text); }
+
 void LoggerBridge::PushHeardNumber(std::u16string_view text) {
-    const WindowHandle target = FindChildByPath(windows_, FindContestWindow(), paths::kHeardNumber);
-    if (target != kNoWindow) windows_.SetText(target, text);
+    PushAlong(FindContestWindow(), paths::kHeardNumber, text);
 }
 
 void LoggerBridge::PushWorkedNumber(std::u16string_view text) {
-    const WindowHandle target = FindChildByPath(windows_, FindContestWindow(), paths::kWorkedNumber);
-    if (target != kNoWindow) windows_.SetText(target, text);
+    PushAlong(FindContestWindow(), paths::kWorkedNumber, text);
 }
 
 WindowHandle LoggerBridge::FindWorkedCallContainer(WindowHandle newQso) {
@@ -59,18 +60,27 @@ void LoggerBridge::PushWorkedCall(std::u16string_view text) {
 std::optional<std::u16string> LoggerBridge::ReadHeardNumber() {
     const WindowHandle target = FindChildByPath(windows_, FindContestWindow(), paths::kHeardNumber);
     if (target == kNoWindow) return std::nullopt;
-    return windows_.GetText(target, kHeardNumberCount);
+    auto answer = windows_.GetText(target, kHeardNumberCount);
+    if (!answer.Answered()) return std::nullopt;
+    return std::move(answer.value);
 }
 
-void LoggerBridge::PressLoggerSave() {
+SaveOutcome LoggerBridge::PressLoggerSave() {
     const WindowHandle newQso = FindNewQsoWindow();
-    if (newQso == kNoWindow) return;
+    if (newQso == kNoWindow) return SaveOutcome::NoToolbar;
     // The toolbar that counts is the one after the first panel; one before it is another toolbar.
     const WindowHandle firstPanel = windows_.FindChild(newQso, kNoWindow, paths::kPanel);
     const WindowHandle toolBar = windows_.FindChild(newQso, firstPanel, paths::kToolBar);
-    if (toolBar == kNoWindow) return;
-    windows_.LeftButtonDown(toolBar, kLeftButtonFlag, 0, 0);
-    windows_.LeftButtonUp(toolBar, kLeftButtonFlag, 0, 0);
+    if (toolBar == kNoWindow) return SaveOutcome::NoToolbar;
+    // The logger may ask its user a question inside its save; whatever follows must wait for it.
+    const Reply down = windows_.LeftButtonDown(toolBar, kLeftButtonFlag, 0, 0, Patience::WhileWorking);
+    // The release goes even after a press that got no answer: a press left without its release
+    // would leave the logger's button held down once it wakes up.
+    const Reply up = windows_.LeftButtonUp(toolBar, kLeftButtonFlag, 0, 0,
+                                           down == Reply::NoAnswer ? Patience::Brief : Patience::WhileWorking);
+    if (down == Reply::NoAnswer || up == Reply::NoAnswer) return SaveOutcome::NoAnswer;
+    if (down == Reply::Gone || up == Reply::Gone) return SaveOutcome::NoToolbar;
+    return SaveOutcome::Pressed;
 }
 
 void LoggerBridge::ShowContestWindow(bool visible) {

@@ -1,8 +1,8 @@
 // The window-system calls Corvane makes on other programs' windows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,31 +12,49 @@ namespace corvane::platform {
 using WindowHandle = std::uintptr_t;
 inline constexpr WindowHandle kNoWindow = 0;
 
+// What became of a message sent to another program's window. A window that did not answer in time
+// may still handle the message later; a window that is gone never will.
+enum class Reply { Answered, NoAnswer, Gone };
+
+template <typename T>
+struct Answer {
+    Reply reply = Reply::Gone;
+    T value{};
+    bool Answered() const { return reply == Reply::Answered; }
+};
+
+// How long a send may wait. Brief: a keystroke's push or a timer's read, given up after a short
+// bound. WhileWorking: as long as the receiver keeps answering (it may be asking its user a
+// question); given up only once it has stopped answering altogether.
+enum class Patience { Brief, WhileWorking };
+
+// A do-nothing base: every window is missing until a derived class says otherwise, so a fake
+// overrides only what its test needs.
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
 
     // First top-level window (hidden ones included) of this class; classes match without regard to case.
-    virtual WindowHandle FindTopWindowByClass(std::u16string_view className) = 0;
-    // First top-level window with exactly this title.
-    virtual WindowHandle FindTopWindowByTitle(std::u16string_view title) = 0;
+    virtual WindowHandle FindTopWindowByClass(std::u16string_view) { return kNoWindow; }
+    // First top-level window with this title (without regard to case, as FindWindowW).
+    virtual WindowHandle FindTopWindowByTitle(std::u16string_view) { return kNoWindow; }
     // First direct child of `parent` of this class that comes after `after` (none: from the first child).
-    virtual WindowHandle FindChild(WindowHandle parent, WindowHandle after, std::u16string_view className) = 0;
-    virtual WindowHandle FirstChild(WindowHandle parent) = 0;
-    virtual WindowHandle NextSibling(WindowHandle window) = 0;
+    virtual WindowHandle FindChild(WindowHandle, WindowHandle, std::u16string_view) { return kNoWindow; }
+    virtual WindowHandle FirstChild(WindowHandle) { return kNoWindow; }
+    virtual WindowHandle NextSibling(WindowHandle) { return kNoWindow; }
 
     // WM_SETTEXT.
-    virtual void SetText(WindowHandle window, std::u16string_view text) = 0;
+    virtual Reply SetText(WindowHandle, std::u16string_view) { return Reply::Gone; }
     // WM_GETTEXT with `maxCount` (the buffer's size in units, terminating null included): the
-    // characters up to the first null, or nothing when the window did not answer.
-    virtual std::optional<std::u16string> GetText(WindowHandle window, std::size_t maxCount) = 0;
+    // characters up to the first null.
+    virtual Answer<std::u16string> GetText(WindowHandle, std::size_t) { return {}; }
     // WM_GETTEXTLENGTH.
-    virtual std::size_t GetTextLength(WindowHandle window) = 0;
+    virtual Answer<std::size_t> GetTextLength(WindowHandle) { return {}; }
     // WM_LBUTTONDOWN / WM_LBUTTONUP with the given key flags and client point.
-    virtual void LeftButtonDown(WindowHandle window, std::uint32_t keyFlags, int x, int y) = 0;
-    virtual void LeftButtonUp(WindowHandle window, std::uint32_t keyFlags, int x, int y) = 0;
+    virtual Reply LeftButtonDown(WindowHandle, std::uint32_t, int, int, Patience) { return Reply::Gone; }
+    virtual Reply LeftButtonUp(WindowHandle, std::uint32_t, int, int, Patience) { return Reply::Gone; }
     // ShowWindow with SW_SHOW or SW_HIDE.
-    virtual void Show(WindowHandle window, bool visible) = 0;
+    virtual void Show(WindowHandle, bool) {}
 };
 
 }  // namespace corvane::platform

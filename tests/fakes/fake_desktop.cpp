@@ -44,6 +44,20 @@ WindowHandle FakeDesktop::AddChild(WindowHandle parent, std::u16string className
 
 void FakeDesktop::SetUpperCase(WindowHandle window, bool upper) { windows_.at(window).upperCase = upper; }
 
+void FakeDesktop::SetAnswering(WindowHandle window, bool answering) { windows_.at(window).answering = answering; }
+
+void FakeDesktop::OnMessage(WindowHandle window, std::function<void(const Message&)> handler) {
+    windows_.at(window).handler = std::move(handler);
+}
+
+platform::Reply FakeDesktop::Deliver(const Message& message) {
+    messages_.push_back(message);
+    if (!Exists(message.window)) return platform::Reply::Gone;
+    if (!windows_.at(message.window).answering) return platform::Reply::NoAnswer;
+    if (auto handler = windows_.at(message.window).handler) handler(message);
+    return Exists(message.window) ? platform::Reply::Answered : platform::Reply::Gone;
+}
+
 void FakeDesktop::Destroy(WindowHandle window) {
     if (!Exists(window)) return;
     for (WindowHandle child : std::vector<WindowHandle>(windows_.at(window).children)) Destroy(child);
@@ -111,31 +125,37 @@ WindowHandle FakeDesktop::NextSibling(WindowHandle window) {
     return (it + 1 == siblings.end()) ? platform::kNoWindow : *(it + 1);
 }
 
-void FakeDesktop::SetText(WindowHandle window, std::u16string_view text) {
-    messages_.push_back({window, Kind::SetText, std::u16string(text)});
-    if (!Exists(window)) return;
-    windows_.at(window).text = windows_.at(window).upperCase ? UpperCaseAsEdit(text) : std::u16string(text);
+platform::Reply FakeDesktop::SetText(WindowHandle window, std::u16string_view text) {
+    const platform::Reply reply = Deliver({window, Kind::SetText, std::u16string(text)});
+    if (reply == platform::Reply::Answered) {
+        windows_.at(window).text = windows_.at(window).upperCase ? UpperCaseAsEdit(text) : std::u16string(text);
+    }
+    return reply;
 }
 
-std::optional<std::u16string> FakeDesktop::GetText(WindowHandle window, std::size_t maxCount) {
-    messages_.push_back({window, Kind::GetText, {}, static_cast<std::uint32_t>(maxCount)});
-    if (!Exists(window)) return std::nullopt;
-    if (maxCount == 0) return std::u16string();
+platform::Answer<std::u16string> FakeDesktop::GetText(WindowHandle window, std::size_t maxCount) {
+    const platform::Reply reply = Deliver({window, Kind::GetText, {}, static_cast<std::uint32_t>(maxCount)});
+    if (reply != platform::Reply::Answered) return {reply, {}};
+    if (maxCount == 0) return {reply, {}};
     const std::u16string& text = windows_.at(window).text;
     const std::u16string copied = text.substr(0, std::min(text.size(), maxCount - 1));
-    return copied.substr(0, copied.find(u'\0'));
+    return {reply, copied.substr(0, copied.find(u'\0'))};
 }
 
-std::size_t FakeDesktop::GetTextLength(WindowHandle window) {
-    return Exists(window) ? windows_.at(window).text.size() : 0;
+platform::Answer<std::size_t> FakeDesktop::GetTextLength(WindowHandle window) {
+    const platform::Reply reply = Deliver({window, Kind::GetTextLength});
+    if (reply != platform::Reply::Answered) return {reply, 0};
+    return {reply, windows_.at(window).text.size()};
 }
 
-void FakeDesktop::LeftButtonDown(WindowHandle window, std::uint32_t keyFlags, int x, int y) {
-    messages_.push_back({window, Kind::LeftButtonDown, {}, keyFlags, x, y});
+platform::Reply FakeDesktop::LeftButtonDown(WindowHandle window, std::uint32_t keyFlags, int x, int y,
+                                            platform::Patience patience) {
+    return Deliver({window, Kind::LeftButtonDown, {}, keyFlags, x, y, false, patience});
 }
 
-void FakeDesktop::LeftButtonUp(WindowHandle window, std::uint32_t keyFlags, int x, int y) {
-    messages_.push_back({window, Kind::LeftButtonUp, {}, keyFlags, x, y});
+platform::Reply FakeDesktop::LeftButtonUp(WindowHandle window, std::uint32_t keyFlags, int x, int y,
+                                          platform::Patience patience) {
+    return Deliver({window, Kind::LeftButtonUp, {}, keyFlags, x, y, false, patience});
 }
 
 void FakeDesktop::Show(WindowHandle window, bool visible) {

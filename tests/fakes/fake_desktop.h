@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,12 +15,13 @@ using platform::WindowHandle;
 
 // What Windows does that the logic relies on: class names match without regard to case, hidden
 // windows are found, the first match in z-order wins (the newest top-level window first, children
-// in creation order), a search with a null
-// parent searches the top-level windows, WM_GETTEXT's count includes the terminating null, and an
-// upper-case edit stores upper case.
+// in creation order), a search with a null parent searches the top-level windows, WM_GETTEXT's
+// count includes the terminating null, an upper-case edit stores upper case, a message to a window
+// that is gone is answered by nobody, and one to a window whose thread is stuck is not answered in
+// time. Every message is logged, answered or not.
 class FakeDesktop : public platform::WindowSystem {
 public:
-    enum class Kind { SetText, GetText, LeftButtonDown, LeftButtonUp, Show };
+    enum class Kind { SetText, GetText, GetTextLength, LeftButtonDown, LeftButtonUp, Show };
     struct Message {
         WindowHandle window;
         Kind kind;
@@ -27,6 +29,7 @@ public:
         std::uint32_t flags = 0;  // button messages: wParam; GetText: the count
         int x = 0, y = 0;
         bool visible = false;     // Show
+        platform::Patience patience = platform::Patience::Brief;  // button messages
     };
     struct Search {
         WindowHandle parent, after;
@@ -37,6 +40,10 @@ public:
     WindowHandle AddChild(WindowHandle parent, std::u16string className, std::u16string text = {});
     void SetUpperCase(WindowHandle window, bool upper);
     void Destroy(WindowHandle window);
+    // From now on the window's thread answers nothing in time (NoAnswer), or answers again.
+    void SetAnswering(WindowHandle window, bool answering);
+    // Runs just before a message to the window is answered, as the owner program's handler would.
+    void OnMessage(WindowHandle window, std::function<void(const Message&)> handler);
 
     std::u16string TextOf(WindowHandle window) const;
     void SetTextDirectly(WindowHandle window, std::u16string text);  // as the owner program would
@@ -50,11 +57,13 @@ public:
     WindowHandle FindChild(WindowHandle parent, WindowHandle after, std::u16string_view className) override;
     WindowHandle FirstChild(WindowHandle parent) override;
     WindowHandle NextSibling(WindowHandle window) override;
-    void SetText(WindowHandle window, std::u16string_view text) override;
-    std::optional<std::u16string> GetText(WindowHandle window, std::size_t maxCount) override;
-    std::size_t GetTextLength(WindowHandle window) override;
-    void LeftButtonDown(WindowHandle window, std::uint32_t keyFlags, int x, int y) override;
-    void LeftButtonUp(WindowHandle window, std::uint32_t keyFlags, int x, int y) override;
+    platform::Reply SetText(WindowHandle window, std::u16string_view text) override;
+    platform::Answer<std::u16string> GetText(WindowHandle window, std::size_t maxCount) override;
+    platform::Answer<std::size_t> GetTextLength(WindowHandle window) override;
+    platform::Reply LeftButtonDown(WindowHandle window, std::uint32_t keyFlags, int x, int y,
+                                   platform::Patience patience) override;
+    platform::Reply LeftButtonUp(WindowHandle window, std::uint32_t keyFlags, int x, int y,
+                                 platform::Patience patience) override;
     void Show(WindowHandle window, bool visible) override;
 
 private:
@@ -64,9 +73,13 @@ private:
         std::vector<WindowHandle> children;
         bool visible = true;
         bool upperCase = false;
+        bool answering = true;
+        std::function<void(const Message&)> handler;
     };
 
     bool Exists(WindowHandle window) const { return windows_.count(window) != 0; }
+    // Logs the message and tells how its window replies; an answering window's handler runs first.
+    platform::Reply Deliver(const Message& message);
     std::vector<WindowHandle>& ChildrenOf(WindowHandle parent);
     WindowHandle FindAfter(const std::vector<WindowHandle>& list, WindowHandle after, std::u16string_view className) const;
 

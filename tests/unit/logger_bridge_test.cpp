@@ -171,7 +171,7 @@ TEST_F(LoggerBridgeTest, SaveClicksTheToolBarAfterTheFirstPanelOnce) {
         SCOPED_TRACE(toolBarFirst ? "with a toolbar before the first panel" : "panel first");
         desktop = FakeDesktop();
         Build({.toolBarBeforeFirstPanel = toolBarFirst});
-        bridge.PressLoggerSave();
+        EXPECT_EQ(bridge.PressLoggerSave(), logger::SaveOutcome::Pressed);
         ASSERT_EQ(desktop.Messages().size(), 2u);
         const auto& down = desktop.Messages()[0];
         const auto& up = desktop.Messages()[1];
@@ -182,6 +182,8 @@ TEST_F(LoggerBridgeTest, SaveClicksTheToolBarAfterTheFirstPanelOnce) {
             EXPECT_EQ(m->flags, 0x0001u);
             EXPECT_EQ(m->x, 0);
             EXPECT_EQ(m->y, 0);
+            // The logger may ask a question inside its save: the press waits while it works.
+            EXPECT_EQ(m->patience, platform::Patience::WhileWorking);
         }
     }
 }
@@ -196,11 +198,33 @@ TEST_F(LoggerBridgeTest, SaveWithoutPanelsClicksTheFirstToolBar) {
 
 TEST_F(LoggerBridgeTest, SaveWithoutNewQsoWindowOrToolBarClicksNothing) {
     Build({.newQsoWindow = false});
-    bridge.PressLoggerSave();
+    EXPECT_EQ(bridge.PressLoggerSave(), logger::SaveOutcome::NoToolbar);
     const auto newQso = desktop.AddTopWindow(u"TfmEditNewQso");
     desktop.AddChild(desktop.AddChild(newQso, u"TPanel"), u"TToolBar");
-    bridge.PressLoggerSave();
+    EXPECT_EQ(bridge.PressLoggerSave(), logger::SaveOutcome::NoToolbar);
     EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(LoggerBridgeTest, ASaveTheLoggerNeverAnsweredIsToldApartAndStillReleased) {
+    Build();
+    desktop.SetAnswering(tree.saveToolBar, false);
+    EXPECT_EQ(bridge.PressLoggerSave(), logger::SaveOutcome::NoAnswer);
+    // The release follows, or the logger's button would stay held once it wakes up.
+    ASSERT_EQ(desktop.Messages().size(), 2u);
+    EXPECT_EQ(desktop.Messages()[1].kind, Kind::LeftButtonUp);
+}
+
+TEST_F(LoggerBridgeTest, ToolBarGoneDuringThePressCountsAsNoToolbar) {
+    Build();
+    desktop.OnMessage(tree.saveToolBar, [&](const FakeDesktop::Message&) { desktop.Destroy(tree.newQso); });
+    EXPECT_EQ(bridge.PressLoggerSave(), logger::SaveOutcome::NoToolbar);
+}
+
+TEST_F(LoggerBridgeTest, ReadBackThatGetsNoAnswerGivesNothing) {
+    Build();
+    desktop.SetTextDirectly(tree.heardNumber, u"599");
+    desktop.SetAnswering(tree.heardNumber, false);
+    EXPECT_EQ(bridge.ReadHeardNumber(), std::nullopt);
 }
 
 }  // namespace

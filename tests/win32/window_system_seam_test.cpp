@@ -78,15 +78,17 @@ TEST_F(WindowSystemSeamTest, SearchAfterAWindowOfAnotherParentFindsNothing) {
 
 TEST_F(WindowSystemSeamTest, TextRoundTripsLikeTheFakeAssumes) {
     HWND upper = Child(L"EDIT", ES_UPPERCASE | ES_AUTOHSCROLL);
-    windows.SetText(H(upper), u"dl1abc");
-    EXPECT_EQ(windows.GetText(H(upper), 64), u"DL1ABC");
+    EXPECT_EQ(windows.SetText(H(upper), u"dl1abc"), platform::Reply::Answered);
+    EXPECT_EQ(windows.GetText(H(upper), 64).value, u"DL1ABC");
     HWND edit = Child(L"EDIT", ES_AUTOHSCROLL);
     windows.SetText(H(edit), u"1234567890");
     // The count includes the terminating null: ten asks for nine characters.
-    EXPECT_EQ(windows.GetText(H(edit), 10), u"123456789");
-    EXPECT_EQ(windows.GetTextLength(H(edit)), 10u);
+    EXPECT_EQ(windows.GetText(H(edit), 10).value, u"123456789");
+    EXPECT_EQ(windows.GetTextLength(H(edit)).value, 10u);
     windows.SetText(H(edit), u"");
-    EXPECT_EQ(windows.GetText(H(edit), 10), u"");
+    const auto empty = windows.GetText(H(edit), 10);
+    EXPECT_TRUE(empty.Answered());
+    EXPECT_EQ(empty.value, u"");
 }
 
 TEST_F(WindowSystemSeamTest, ShowAndHide) {

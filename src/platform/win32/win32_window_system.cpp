@@ -5,22 +5,34 @@
 
 #include <vector>
 
+#include "platform/win32/patient_send.h"
 #include "platform/win32/wide.h"
 
 namespace corvane::win32 {
 
 namespace {
 
+using platform::Reply;
+
 HWND Hwnd(platform::WindowHandle handle) { return reinterpret_cast<HWND>(handle); }
 platform::WindowHandle Handle(HWND hwnd) { return reinterpret_cast<platform::WindowHandle>(hwnd); }
 
-bool Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr) {
+Reply Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr) {
+    if (!hwnd) return Reply::Gone;
     DWORD_PTR ignored = 0;
-    return SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                               Win32WindowSystem::kSendTimeoutMs, result ? result : &ignored) != 0;
+    SetLastError(0);
+    if (SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                            Win32WindowSystem::kBriefTimeoutMs, result ? result : &ignored)) {
+        return Reply::Answered;
+    }
+    return IsWindow(hwnd) ? Reply::NoAnswer : Reply::Gone;
 }
 
-LPARAM Point(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
+Reply SendButton(HWND hwnd, UINT message, std::uint32_t keyFlags, int x, int y, platform::Patience patience) {
+    const LPARAM point = MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+    if (patience == platform::Patience::Brief) return Send(hwnd, message, keyFlags, point);
+    return SendWhileWorking(hwnd, message, keyFlags, point, Win32WindowSystem::kSilenceLimitMs);
+}
 
 }  // namespace
 
@@ -61,29 +73,33 @@ platform::WindowHandle Win32WindowSystem::NextSibling(platform::WindowHandle win
     return Handle(GetWindow(Hwnd(window), GW_HWNDNEXT));
 }
 
-void Win32WindowSystem::SetText(platform::WindowHandle window, std::u16string_view text) {
+Reply Win32WindowSystem::SetText(platform::WindowHandle window, std::u16string_view text) {
     const std::wstring copy = ToWide(text);
-    Send(Hwnd(window), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str()));
+    return Send(Hwnd(window), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str()));
 }
 
-std::optional<std::u16string> Win32WindowSystem::GetText(platform::WindowHandle window, std::size_t maxCount) {
+platform::Answer<std::u16string> Win32WindowSystem::GetText(platform::WindowHandle window, std::size_t maxCount) {
     // One unit more than the count, zeroed, so the text ends at a null whatever the control copies.
     std::vector<wchar_t> buffer(maxCount + 1, L'\0');
-    if (!Send(Hwnd(window), WM_GETTEXT, maxCount, reinterpret_cast<LPARAM>(buffer.data()))) return std::nullopt;
-    return FromWide(std::wstring_view(buffer.data()));
+    const Reply reply = Send(Hwnd(window), WM_GETTEXT, maxCount, reinterpret_cast<LPARAM>(buffer.data()));
+    if (reply != Reply::Answered) return {reply, {}};
+    return {reply, FromWide(std::wstring_view(buffer.data()))};
 }
 
-std::size_t Win32WindowSystem::GetTextLength(platform::WindowHandle window) {
+platform::Answer<std::size_t> Win32WindowSystem::GetTextLength(platform::WindowHandle window) {
     DWORD_PTR length = 0;
-    return Send(Hwnd(window), WM_GETTEXTLENGTH, 0, 0, &length) ? static_cast<std::size_t>(length) : 0;
+    const Reply reply = Send(Hwnd(window), WM_GETTEXTLENGTH, 0, 0, &length);
+    return {reply, reply == Reply::Answered ? static_cast<std::size_t>(length) : 0};
 }
 
-void Win32WindowSystem::LeftButtonDown(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y) {
-    Send(Hwnd(window), WM_LBUTTONDOWN, keyFlags, Point(x, y));
+Reply Win32WindowSystem::LeftButtonDown(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y,
+                                        platform::Patience patience) {
+    return SendButton(Hwnd(window), WM_LBUTTONDOWN, keyFlags, x, y, patience);
 }
 
-void Win32WindowSystem::LeftButtonUp(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y) {
-    Send(Hwnd(window), WM_LBUTTONUP, keyFlags, Point(x, y));
+Reply Win32WindowSystem::LeftButtonUp(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y,
+                                      platform::Patience patience) {
+    return SendButton(Hwnd(window), WM_LBUTTONUP, keyFlags, x, y, patience);
 }
 
 void Win32WindowSystem::Show(platform::WindowHandle window, bool visible) {

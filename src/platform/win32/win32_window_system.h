@@ -7,9 +7,12 @@ namespace corvane::win32 {
 
 // Every message to another program is sent synchronously but gives up after a short wait, and at
 // once when the system already deems the receiver hung, so a frozen logger cannot freeze Corvane.
+// A patient send waits as long as the receiver keeps answering, and gives up once it has answered
+// nothing for kSilenceLimitMs.
 class Win32WindowSystem : public platform::WindowSystem {
 public:
-    static constexpr unsigned kSendTimeoutMs = 1000;
+    static constexpr unsigned kBriefTimeoutMs = 1000;
+    static constexpr unsigned kSilenceLimitMs = 6000;
 
     platform::WindowHandle FindTopWindowByClass(std::u16string_view className) override;
     platform::WindowHandle FindTopWindowByTitle(std::u16string_view title) override;
@@ -17,11 +20,13 @@ public:
                                      std::u16string_view className) override;
     platform::WindowHandle FirstChild(platform::WindowHandle parent) override;
     platform::WindowHandle NextSibling(platform::WindowHandle window) override;
-    void SetText(platform::WindowHandle window, std::u16string_view text) override;
-    std::optional<std::u16string> GetText(platform::WindowHandle window, std::size_t maxCount) override;
-    std::size_t GetTextLength(platform::WindowHandle window) override;
-    void LeftButtonDown(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y) override;
-    void LeftButtonUp(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y) override;
+    platform::Reply SetText(platform::WindowHandle window, std::u16string_view text) override;
+    platform::Answer<std::u16string> GetText(platform::WindowHandle window, std::size_t maxCount) override;
+    platform::Answer<std::size_t> GetTextLength(platform::WindowHandle window) override;
+    platform::Reply LeftButtonDown(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y,
+                                   platform::Patience patience) override;
+    platform::Reply LeftButtonUp(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y,
+                                 platform::Patience patience) override;
     void Show(platform::WindowHandle window, bool visible) override;
 };
 

@@ -83,12 +83,16 @@ UINT IconFlags(platform::BoxIcon icon) {
 
 void Win32MessageBoxes::Show(std::u16string_view text, std::u16string_view caption, platform::BoxIcon icon) {
     HWND owner = GetActiveWindow();
+    // Disabling the owner takes the focus away, and Wine gives it back to no control at all: like a
+    // dialog, the box puts it back where it was, so the listener types on in the same field.
+    HWND focus = GetFocus();
     std::vector<HWND> disabled;
     EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
     const std::wstring wideText = ToWide(text), wideCaption = ToWide(caption);
     MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), MB_OK | IconFlags(icon));
     for (HWND hwnd : disabled) EnableWindow(hwnd, TRUE);
     if (owner && IsWindow(owner)) SetActiveWindow(owner);
+    if (focus && IsWindow(focus) && GetAncestor(focus, GA_ROOT) == GetActiveWindow()) SetFocus(focus);
 }
 
 }  // namespace corvane::win32

@@ -59,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{u"$", std::nullopt}, IntegerCase{u"$-1", std::nullopt},
                       IntegerCase{u"$$1", std::nullopt}));
 
+// Digit runs that an accumulator of 32 or 64 bits would wrap around to a small, valid-looking value.
+INSTANTIATE_TEST_SUITE_P(
+    WrapAround, SettingsIntegerText,
+    ::testing::Values(IntegerCase{u"4294967396", std::nullopt}, IntegerCase{u"-4294967196", std::nullopt},
+                      IntegerCase{u"18446744073709551716", std::nullopt},
+                      IntegerCase{u"0x100000020", std::nullopt}, IntegerCase{u"$10000000000000020", std::nullopt}));
+
 // A fixture whose file the tests fill by hand, as a user editing corvane.ini would.
 class IniFileValues : public ::testing::Test {
 protected:

@@ -1,9 +1,9 @@
 // A captioned group frame that holds controls and passes their notifications on to its form.
-#include "app/win32/group_panel.h"
+#include "ui/win32/group_panel.h"
 
-#include "app/win32/theme_painter.h"
+#include "ui/win32/theme_painter.h"
 
-namespace corvane::win32 {
+namespace corvane::ui::win32 {
 
 namespace {
 
@@ -73,4 +73,4 @@ void RegisterGroupPanelClass() {
     RegisterClassExW(&wc);
 }
 
-}  // namespace corvane::win32
+}  // namespace corvane::ui::win32

@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include "app/theme_palette.h"
+#include "ui/theme_palette.h"
 
-namespace corvane::win32 {
+namespace corvane::ui::win32 {
 
 // One painter for the whole program: the brushes live as long as the windows do.
 class ThemePainter {
@@ -14,11 +14,15 @@ public:
     static void ApplyProgramTheme(std::u16string_view name);
     static const ThemePainter* Current();
 
-    explicit ThemePainter(const app::ThemePalette& palette);
+    explicit ThemePainter(const ThemePalette& palette);
     ~ThemePainter();
 
-    // Answers WM_CTLCOLOR*: edit fields dark with bright text, everything else on the window colour.
-    LRESULT ControlColor(UINT message, HDC dc) const;
+    // The messages by which a window and its controls take the theme's colours: background, control
+    // colours and owner-drawn buttons. True when the message was one of them, with its result.
+    bool PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) const;
+    // Answers WM_CTLCOLOR*: edit fields (read-only ones too) dark with bright text, everything else
+    // on the window colour.
+    LRESULT ControlColor(HWND control, HDC dc) const;
     void EraseBackground(HWND hwnd, HDC dc) const;
     // A group frame with its caption at the top left.
     void DrawGroup(HDC dc, const RECT& client, const wchar_t* caption, SIZE captionSize) const;
@@ -28,8 +32,8 @@ public:
     static void UseThemeColours(HWND control);
 
 private:
-    const app::ThemePalette& palette_;
+    const ThemePalette& palette_;
     HBRUSH windowBrush_, fieldBrush_;
 };
 
-}  // namespace corvane::win32
+}  // namespace corvane::ui::win32

@@ -1,10 +1,11 @@
-// The base of Corvane's three windows: creation, message routing and the exception boundary.
-#include "app/win32/form.h"
+// The base of Corvane's windows: creation, message routing, position and the exception boundary.
+#include "ui/win32/form.h"
 
-#include "app/win32/error_reporter.h"
-#include "app/win32/theme_painter.h"
+#include "ui/win32/exception_boundary.h"
+#include "ui/win32/fonts.h"
+#include "ui/win32/theme_painter.h"
 
-namespace corvane::win32 {
+namespace corvane::ui::win32 {
 
 namespace {
 
@@ -32,39 +33,28 @@ void Form::CreateForm(const FormArgs& args) {
     hwnd_ = CreateWindowExW(args.exStyle, args.className, args.caption, args.style, CW_USEDEFAULT, CW_USEDEFAULT,
                             rect.right - rect.left, rect.bottom - rect.top, args.owner, args.menu,
                             GetModuleHandleW(nullptr), this);
-}
-
-HWND Form::CreateControl(const ControlArgs& args) {
-    HWND parent = args.parent ? args.parent : hwnd_;
-    HWND control = CreateWindowExW(args.exStyle, args.className, args.text, WS_CHILD | WS_VISIBLE | args.style, args.x,
-                                   args.y, args.width, args.height, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), GetModuleHandleW(nullptr),
-                                   nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(args.font ? args.font : baseFont_), FALSE);
-    return control;
+    // Controls created without a font of their own take the window's.
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(Tahoma(args.fontPixels)), FALSE);
 }
 
 LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SETFONT:
+            font_ = reinterpret_cast<HFONT>(wParam);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_);
+        default:
+            break;
+    }
     if (const ThemePainter* painter = ThemePainter::Current()) {
-        switch (message) {
-            case WM_ERASEBKGND:
-                painter->EraseBackground(hwnd_, reinterpret_cast<HDC>(wParam));
-                return 1;
-            case WM_CTLCOLOREDIT:
-            case WM_CTLCOLORSTATIC:
-            case WM_CTLCOLORBTN:
-                return painter->ControlColor(message, reinterpret_cast<HDC>(wParam));
-            case WM_DRAWITEM:
-                painter->DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-                return TRUE;
-            default:
-                break;
-        }
+        LRESULT result = 0;
+        if (painter->PaintMessage(hwnd_, message, wParam, lParam, result)) return result;
     }
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-POINT Form::RestoredTopLeft() const {
+TopLeft Form::RestoredTopLeft() const {
     if (IsIconic(hwnd_)) {
         WINDOWPLACEMENT placement{};
         placement.length = sizeof(placement);
@@ -73,21 +63,21 @@ POINT Form::RestoredTopLeft() const {
         MONITORINFO monitor{};
         monitor.cbSize = sizeof(monitor);
         GetMonitorInfoW(MonitorFromRect(&placement.rcNormalPosition, MONITOR_DEFAULTTONEAREST), &monitor);
-        return POINT{placement.rcNormalPosition.left + monitor.rcWork.left - monitor.rcMonitor.left,
-                     placement.rcNormalPosition.top + monitor.rcWork.top - monitor.rcMonitor.top};
+        return TopLeft{placement.rcNormalPosition.left + monitor.rcWork.left - monitor.rcMonitor.left,
+                       placement.rcNormalPosition.top + monitor.rcWork.top - monitor.rcMonitor.top};
     }
     RECT rect{};
     GetWindowRect(hwnd_, &rect);
-    return POINT{rect.left, rect.top};
+    return TopLeft{rect.left, rect.top};
+}
+
+void Form::MoveTopLeft(TopLeft at) {
+    SetWindowPos(hwnd_, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::ShowInFront() {
     ShowWindow(hwnd_, SW_SHOW);
     SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
-void Form::MoveTo(int left, int top) {
-    SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK Form::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,12 +88,7 @@ LRESULT CALLBACK Form::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     }
     auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
-    try {
-        return form->OnMessage(message, wParam, lParam);
-    } catch (...) {
-        ReportCurrentException();
-        return 0;
-    }
+    return Guarded([&] { return form->OnMessage(message, wParam, lParam); }, LRESULT{0});
 }
 
-}  // namespace corvane::win32
+}  // namespace corvane::ui::win32

@@ -1,9 +1,9 @@
 // The program's visual themes, looked up by name; "Cyan Dusk" is the one Corvane carries and uses.
-#include "app/theme_palette.h"
+#include "ui/theme_palette.h"
 
 #include <array>
 
-namespace corvane::app {
+namespace corvane::ui {
 
 namespace {
 
@@ -25,4 +25,4 @@ const ThemePalette* FindTheme(std::u16string_view name) {
     return nullptr;
 }
 
-}  // namespace corvane::app
+}  // namespace corvane::ui

@@ -3,11 +3,11 @@
 
 #include <windows.h>
 
-namespace corvane::win32 {
+namespace corvane::ui::win32 {
 
 inline constexpr const wchar_t* kGroupPanelClass = L"CorvaneGroupPanel";
 
 // Registers the class once; create windows of kGroupPanelClass with the caption as their text.
 void RegisterGroupPanelClass();
 
-}  // namespace corvane::win32
+}  // namespace corvane::ui::win32

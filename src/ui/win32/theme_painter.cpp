@@ -1,5 +1,5 @@
 // Draws Corvane's windows in the colours of its theme.
-#include "app/win32/theme_painter.h"
+#include "ui/win32/theme_painter.h"
 
 #include <uxtheme.h>
 
@@ -8,7 +8,7 @@
 
 #include "platform/win32/wide.h"
 
-namespace corvane::win32 {
+namespace corvane::ui::win32 {
 
 namespace {
 
@@ -20,9 +20,9 @@ std::unique_ptr<ThemePainter>& Instance() {
 }  // namespace
 
 void ThemePainter::ApplyProgramTheme(std::u16string_view name) {
-    const app::ThemePalette* palette = app::FindTheme(name);
+    const ThemePalette* palette = FindTheme(name);
     if (!palette) {
-        const std::wstring text = L"Style '" + ToWide(name) + L"' not found";
+        const std::wstring text = L"Style '" + corvane::win32::ToWide(name) + L"' not found";
         MessageBoxW(nullptr, text.c_str(), L"Error", MB_OK | MB_ICONERROR);
         return;
     }
@@ -31,7 +31,7 @@ void ThemePainter::ApplyProgramTheme(std::u16string_view name) {
 
 const ThemePainter* ThemePainter::Current() { return Instance().get(); }
 
-ThemePainter::ThemePainter(const app::ThemePalette& palette)
+ThemePainter::ThemePainter(const ThemePalette& palette)
     : palette_(palette), windowBrush_(CreateSolidBrush(palette.windowBack)), fieldBrush_(CreateSolidBrush(palette.fieldBack)) {}
 
 ThemePainter::~ThemePainter() {
@@ -39,8 +39,31 @@ ThemePainter::~ThemePainter() {
     DeleteObject(fieldBrush_);
 }
 
-LRESULT ThemePainter::ControlColor(UINT message, HDC dc) const {
-    const bool field = message == WM_CTLCOLOREDIT;
+bool ThemePainter::PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) const {
+    switch (message) {
+        case WM_ERASEBKGND:
+            EraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
+            result = 1;
+            return true;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            result = ControlColor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
+            return true;
+        case WM_DRAWITEM:
+            if (reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType != ODT_BUTTON) return false;
+            DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            result = TRUE;
+            return true;
+        default:
+            return false;
+    }
+}
+
+LRESULT ThemePainter::ControlColor(HWND control, HDC dc) const {
+    wchar_t className[16]{};
+    GetClassNameW(control, className, 16);
+    const bool field = lstrcmpiW(className, L"Edit") == 0;
     SetTextColor(dc, field ? palette_.fieldText : palette_.windowText);
     SetBkColor(dc, field ? palette_.fieldBack : palette_.windowBack);
     return reinterpret_cast<LRESULT>(field ? fieldBrush_ : windowBrush_);
@@ -88,4 +111,4 @@ void ThemePainter::DrawButton(const DRAWITEMSTRUCT& item) const {
 
 void ThemePainter::UseThemeColours(HWND control) { SetWindowTheme(control, L"", L""); }
 
-}  // namespace corvane::win32
+}  // namespace corvane::ui::win32

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace corvane::app {
+namespace corvane::ui {
 
 using Rgb = std::uint32_t;  // 0x00BBGGRR, as the window system takes colours
 
@@ -25,4 +25,4 @@ inline constexpr std::u16string_view kCorvaneTheme = u"Cyan Dusk";
 // The theme of that name, or none when the program carries no such theme.
 const ThemePalette* FindTheme(std::u16string_view name);
 
-}  // namespace corvane::app
+}  // namespace corvane::ui

@@ -1,0 +1,18 @@
+// The one place where an exception caught at a window procedure is reported.
+#include "ui/win32/exception_boundary.h"
+
+namespace corvane::ui::win32 {
+
+namespace {
+
+ExceptionReport g_report = nullptr;
+
+}  // namespace
+
+void SetExceptionReport(ExceptionReport report) { g_report = report; }
+
+void ReportCaughtException() noexcept {
+    if (g_report) g_report();
+}
+
+}  // namespace corvane::ui::win32

@@ -30,4 +30,11 @@ std::u16string SystemErrorText(std::uint32_t code, std::u16string_view systemMes
     return u"System Error.  Code: " + digits + u".\r\n" + std::u16string(trimmed);
 }
 
+void ShowErrorReport(platform::MessageBoxes& boxes, platform::ModulePath& module, std::u16string_view message) {
+    // MAX_PATH and its terminator, as for the settings file's folder.
+    constexpr std::size_t kModulePathBuffer = 261;
+    boxes.Show(ErrorReportText(message), ApplicationTitle(module.ExecutablePath(kModulePathBuffer)),
+               platform::BoxIcon::Error);
+}
+
 }  // namespace corvane::app

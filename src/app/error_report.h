@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/profile.h"
+#include "platform/shell.h"
+
 namespace corvane::app {
 
 // The executable's file name cut at its first ".", every character after the first in lower case.
@@ -14,5 +17,9 @@ std::u16string ErrorReportText(std::u16string_view message);
 // The text of a refused system call: its code and the system's message, less trailing blanks,
 // line breaks and full stops.
 std::u16string SystemErrorText(std::uint32_t code, std::u16string_view systemMessage);
+
+// The application's default error report: the text (with its "."), the application title as
+// caption, an error icon and one OK button.
+void ShowErrorReport(platform::MessageBoxes& boxes, platform::ModulePath& module, std::u16string_view message);
 
 }  // namespace corvane::app

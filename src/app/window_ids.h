@@ -1,4 +1,4 @@
-// Window classes, captions and control IDs of Corvane's own windows (also used by the end-to-end driver).
+// Window classes, captions and control IDs of the main and settings windows (also used by the end-to-end driver).
 #pragma once
 
 namespace corvane::ids {
@@ -7,8 +7,6 @@ inline constexpr const char16_t* kMainClass = u"TfrmMain";
 inline constexpr const char16_t* kMainCaption = u"Corvane for Quorlog";
 inline constexpr const char16_t* kSettingsClass = u"TfrmSettings";
 inline constexpr const char16_t* kSettingsCaption = u"Settings";
-inline constexpr const char16_t* kRxWindowClass = u"TfrmRxWindow";
-inline constexpr const char16_t* kRxWindowCaption = u"Rx Window";
 
 // Main window. The four fields are children of their group boxes, the rest of the window itself.
 inline constexpr int kGroupBox1 = 100;
@@ -33,8 +31,5 @@ inline constexpr int kBtnMRP = 302;
 inline constexpr int kSettingsGroupBox2 = 305;
 inline constexpr int kEdPathCWSkimmer = 303;
 inline constexpr int kBtnCWSkimmer = 304;
-
-// RX window.
-inline constexpr int kRxPanel = 401;
 
 }  // namespace corvane::ids

@@ -1,7 +1,20 @@
 // The QSO entry panel: four fields that follow into the logger on every change, save and clear.
 #include "entry/entry_panel.h"
 
+#include <algorithm>
+#include <array>
+
 namespace corvane::entry {
+
+namespace {
+
+constexpr std::array kTabOrder{Field::CallHRD, Field::NR1, Field::CallWKD, Field::NR2};
+// The order "Clear" empties them in, and with them the logger's controls.
+constexpr std::array kClearOrder{Field::CallHRD, Field::CallWKD, Field::NR1, Field::NR2};
+// The worked number may be missing; the other three make the entry.
+constexpr std::array kRequired{Field::CallHRD, Field::NR1, Field::CallWKD};
+
+}  // namespace
 
 void EntryPanel::SetFieldText(Field field, std::u16string_view text) {
     if (view_.FieldText(field) == text) return;
@@ -29,22 +42,34 @@ void EntryPanel::FormKeyPress(char16_t key) {
 }
 
 void EntryPanel::SaveClick() {
-    // The worked number may be missing; the other three make the entry.
-    for (Field required : {Field::CallHRD, Field::NR1, Field::CallWKD}) {
+    for (Field required : kRequired) {
         if (view_.FieldText(required).empty()) {
-            view_.ShowWarning(u"Warning", u"Please check all values.");
+            boxes_.Show(kMissingValues, kWarningCaption, platform::BoxIcon::Warning);
             return;
         }
     }
-    bridge_.PressLoggerSave();
+    // A press the logger never answered may not have saved: clearing now could lose the entry.
+    if (bridge_.PressLoggerSave() == logger::SaveOutcome::NoAnswer) {
+        boxes_.Show(kSaveNotAnswered, kWarningCaption, platform::BoxIcon::Warning);
+        return;
+    }
     ClearAll();
     view_.FocusField(Field::CallHRD);
 }
 
 void EntryPanel::ClearClick() { ClearAll(); }
 
+void EntryPanel::TabKey(std::optional<Field> focused, bool backwards) {
+    std::size_t next = 0;
+    if (focused) {
+        const auto at = static_cast<std::size_t>(std::find(kTabOrder.begin(), kTabOrder.end(), *focused) - kTabOrder.begin());
+        next = (at + (backwards ? kTabOrder.size() - 1 : 1)) % kTabOrder.size();
+    }
+    view_.FocusField(kTabOrder[next]);
+}
+
 void EntryPanel::ClearAll() {
-    for (Field field : {Field::CallHRD, Field::CallWKD, Field::NR1, Field::NR2}) ClearField(field);
+    for (Field field : kClearOrder) ClearField(field);
 }
 
 void EntryPanel::Push(Field field, std::u16string_view text) {

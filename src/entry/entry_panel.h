@@ -1,19 +1,27 @@
 // The QSO entry panel: four fields that follow into the logger on every change, save and clear.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "entry/entry_view.h"
 #include "logger/logger_bridge.h"
+#include "platform/shell.h"
 
 namespace corvane::entry {
 
 inline constexpr char16_t kEnter = 13;
 inline constexpr char16_t kEscape = 27;
 
+inline constexpr std::u16string_view kWarningCaption = u"Warning";
+inline constexpr std::u16string_view kMissingValues = u"Please check all values.";
+inline constexpr std::u16string_view kSaveNotAnswered =
+    u"Quorlog is not answering: the QSO may not be saved, so the fields are kept.";
+
 class EntryPanel {
 public:
-    EntryPanel(EntryView& view, logger::LoggerBridge& bridge) : view_(view), bridge_(bridge) {}
+    EntryPanel(EntryView& view, logger::LoggerBridge& bridge, platform::MessageBoxes& boxes)
+        : view_(view), bridge_(bridge), boxes_(boxes) {}
 
     // The text setter every other feature fills a field with: a change only when the text differs
     // exactly (letter case included) from what the field shows, and then pushed at once.
@@ -31,12 +39,20 @@ public:
     void SaveClick();
     void ClearClick();
 
+    // Tab moves only between the four fields, in their order; from anywhere else to the first.
+    void TabKey(std::optional<Field> focused, bool backwards);
+    // The window gives the focus back to the field that had it last, the heard call at first.
+    void FieldFocused(Field field) { lastFocused_ = field; }
+    void WindowActivated() { view_.FocusField(lastFocused_); }
+
 private:
     void Push(Field field, std::u16string_view text);
     void ClearAll();
 
     EntryView& view_;
     logger::LoggerBridge& bridge_;
+    platform::MessageBoxes& boxes_;
+    Field lastFocused_ = Field::CallHRD;
 };
 
 }  // namespace corvane::entry

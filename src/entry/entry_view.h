@@ -1,4 +1,4 @@
-// What the QSO entry panel needs of its window: four upper-case fields, focus and a warning box.
+// What the QSO entry panel needs of its window: four upper-case fields and the keyboard focus.
 #pragma once
 
 #include <string>
@@ -6,6 +6,7 @@
 
 namespace corvane::entry {
 
+// In the Tab order.
 enum class Field { CallHRD, NR1, CallWKD, NR2 };
 
 class EntryView {
@@ -16,8 +17,6 @@ public:
     // Stores the text as the upper-case control does; raises no change event of its own.
     virtual void SetFieldText(Field field, std::u16string_view text) = 0;
     virtual void FocusField(Field field) = 0;
-    // A modal box with one OK button.
-    virtual void ShowWarning(std::u16string_view caption, std::u16string_view text) = 0;
 };
 
 }  // namespace corvane::entry

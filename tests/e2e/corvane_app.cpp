@@ -2,6 +2,7 @@
 #include "corvane_app.h"
 
 #include "app/window_ids.h"
+#include "rx/rx_ids.h"
 #include "test_paths.h"
 #include "wait.h"
 #include "window_lookup.h"
@@ -32,7 +33,7 @@ bool CorvaneApp::Start() {
   return WaitUntil([&] {
     main_ = FindTopWindow(Wide(cv::kMainClass), process_.Id());
     settings_ = FindTopWindow(Wide(cv::kSettingsClass), process_.Id());
-    rx_ = FindTopWindow(Wide(cv::kRxWindowClass), process_.Id());
+    rx_ = FindTopWindow(Wide(corvane::rx::ids::kRxWindowClass), process_.Id());
     if (!main_ || !IsWindowVisible(main_) || !settings_ || !rx_ || !Control(cv::kCbHide)) return false;
     for (int id : kFields) {
       if (!Control(id)) return false;

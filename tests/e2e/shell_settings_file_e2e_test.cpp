@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "message_box.h"
+#include "rx/rx_ids.h"
 #include "shell_fixture.h"
 #include "user_input.h"
 #include "wait.h"
@@ -22,7 +23,7 @@ TEST_F(ShellTest, WithNoFileStartsAtDefaultsAndClosingWritesOnlyMain) {
   EXPECT_EQ(at.y, 100);
   EXPECT_FALSE(IsWindowVisible(corvane_.Settings()));
   EXPECT_FALSE(IsWindowVisible(corvane_.Rx()));
-  EXPECT_EQ(ReadText(corvane_.Rx()), Wide(cv::kRxWindowCaption));
+  EXPECT_EQ(ReadText(corvane_.Rx()), Wide(corvane::rx::ids::kRxWindowCaption));
 
   CloseMainAndExpectExit();
   // The settings and RX windows were never closed, so their sections must not appear.

@@ -3,8 +3,9 @@
 
 #include "entry/entry_panel.h"
 #include "fakes/fake_desktop.h"
-#include "fakes/fake_entry_view.h"
 #include "fakes/fake_logger_tree.h"
+#include "fakes/fake_main_window.h"
+#include "fakes/fake_shell.h"
 
 namespace corvane {
 namespace {
@@ -13,24 +14,33 @@ using entry::Field;
 using fakes::FakeDesktop;
 using Kind = FakeDesktop::Kind;
 
+// What reached the logger, in order: "<target>=<text>" for a write, "press" and "release".
+using Writes = std::vector<std::string>;
+
 class EntryPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tree = fakes::BuildLoggerTree(desktop);
         desktop.ClearLog();
     }
-    // Every WM_SETTEXT sent, as (control, text), in order.
-    std::vector<std::pair<platform::WindowHandle, std::u16string>> Pushes() const {
-        std::vector<std::pair<platform::WindowHandle, std::u16string>> pushes;
-        for (const auto& m : desktop.Messages()) {
-            if (m.kind == Kind::SetText) pushes.emplace_back(m.window, m.text);
+    std::string Name(platform::WindowHandle target) const {
+        const std::pair<platform::WindowHandle, const char*> names[] = {
+            {tree.heardCall, "heardCall"},       {tree.heardNumber, "heardNumber"},
+            {tree.workedNumber, "workedNumber"}, {tree.workedCallMemo, "workedMemo"},
+            {tree.workedCallEdit, "workedEdit"}, {tree.saveToolBar, "toolbar"}};
+        for (const auto& [handle, name] : names) {
+            if (handle == target) return name;
         }
-        return pushes;
+        return "elsewhere";
     }
-    int Clicks() const {
-        int clicks = 0;
-        for (const auto& m : desktop.Messages()) clicks += m.kind == Kind::LeftButtonDown;
-        return clicks;
+    Writes LoggerWrites() const {
+        Writes writes;
+        for (const auto& m : desktop.Messages()) {
+            if (m.kind == Kind::SetText) writes.push_back(Name(m.window) + "=" + std::string(m.text.begin(), m.text.end()));
+            if (m.kind == Kind::LeftButtonDown) writes.push_back("press " + Name(m.window));
+            if (m.kind == Kind::LeftButtonUp) writes.push_back("release " + Name(m.window));
+        }
+        return writes;
     }
     void Fill(std::u16string_view call, std::u16string_view nr, std::u16string_view worked, std::u16string_view nr2) {
         panel.SetFieldText(Field::CallHRD, call);
@@ -39,52 +49,82 @@ protected:
         panel.SetFieldText(Field::NR2, nr2);
         desktop.ClearLog();
     }
+    void ExpectFieldsEmpty() {
+        for (Field f : {Field::CallHRD, Field::NR1, Field::CallWKD, Field::NR2}) EXPECT_EQ(window.FieldText(f), u"");
+    }
+    std::vector<std::u16string> Boxes() const {
+        std::vector<std::u16string> texts;
+        for (const auto& box : shell.boxes) texts.push_back(box.caption + u": " + box.text);
+        return texts;
+    }
 
     FakeDesktop desktop;
     fakes::LoggerTree tree;
     logger::LoggerBridge bridge{desktop};
-    fakes::FakeEntryView view;
-    entry::EntryPanel panel{view, bridge};
+    fakes::FakeMainWindow window;
+    fakes::FakeShell shell;
+    entry::EntryPanel panel{window, bridge, shell};
 };
 
 TEST_F(EntryPanelTest, TypingPushesTheWholeUpperCaseTextOnEveryKeystroke) {
-    view.Type(panel, Field::CallHRD, u"abc");
-    using P = std::pair<platform::WindowHandle, std::u16string>;
-    EXPECT_EQ(Pushes(), (std::vector<P>{{tree.heardCall, u"A"}, {tree.heardCall, u"AB"}, {tree.heardCall, u"ABC"}}));
-    EXPECT_EQ(view.FieldText(Field::CallHRD), u"ABC");
+    window.Type(panel, Field::CallHRD, u"abc");
+    EXPECT_EQ(LoggerWrites(), (Writes{"heardCall=A", "heardCall=AB", "heardCall=ABC"}));
+    EXPECT_EQ(window.FieldText(Field::CallHRD), u"ABC");
 }
 
 TEST_F(EntryPanelTest, SettingFromCodeIsAChangeOnlyWhenTheTextDiffersExactly) {
     struct Case {
         const char* name;
         std::u16string shown, set;
-        bool pushed;
+        Writes writes;
     };
     const Case cases[] = {
-        {"same text", u"ABC", u"ABC", false},
-        {"differs in letter case only", u"ABC", u"abc", true},
-        {"new text", u"ABC", u"DL1X", true},
-        {"empty to empty", u"", u"", false},
+        {"same text", u"ABC", u"ABC", {}},
+        {"differs in letter case only", u"ABC", u"abc", {"workedMemo=ABC", "workedEdit=ABC"}},
+        {"new text", u"ABC", u"DL1X", {"workedMemo=DL1X", "workedEdit=DL1X"}},
+        {"empty to empty", u"", u"", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        view.SetFieldText(Field::CallWKD, c.shown);
+        window.SetFieldText(Field::CallWKD, c.shown);
         desktop.ClearLog();
         panel.SetFieldText(Field::CallWKD, c.set);
-        const std::u16string upper = view.FieldText(Field::CallWKD);
-        using P = std::pair<platform::WindowHandle, std::u16string>;
-        const auto expected = c.pushed ? std::vector<P>{{tree.workedCallMemo, upper}, {tree.workedCallEdit, upper}}
-                                       : std::vector<P>{};
-        EXPECT_EQ(Pushes(), expected);
+        EXPECT_EQ(LoggerWrites(), c.writes);
     }
 }
 
-TEST_F(EntryPanelTest, ClearOfEmptyFieldsStillEmptiesTheLoggerInOrder) {
+// Every action that clears, and what the logger receives, in order.
+TEST_F(EntryPanelTest, ClearSaveAndEscapeWriteTheLoggerInTheirOrder) {
+    const Writes clears{"heardCall=", "workedMemo=", "workedEdit=", "heardNumber=", "workedNumber="};
+    Writes saved{"press toolbar", "release toolbar"};
+    saved.insert(saved.end(), clears.begin(), clears.end());
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        Writes writes;
+        std::optional<Field> focus;  // where the focus is afterwards; nothing: left alone
+    };
+    const Case cases[] = {
+        {"Clear", [this] { panel.ClearClick(); }, clears, std::nullopt},
+        {"Save QSO", [this] { panel.SaveClick(); }, saved, Field::CallHRD},
+        {"Enter in the worked number", [this] { window.Type(panel, Field::NR2, u"\r"); }, saved,
+         Field::CallHRD},
+        {"Esc", [this] { window.Type(panel, Field::NR2, u"\x1b"); }, clears, Field::CallHRD},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(u"DL1ABC", u"001", u"OK1XYZ", u"5");
+        window.focus.reset();
+        c.act();
+        EXPECT_EQ(LoggerWrites(), c.writes);
+        ExpectFieldsEmpty();
+        EXPECT_EQ(window.focus, c.focus);
+    }
+}
+
+TEST_F(EntryPanelTest, ClearOfEmptyFieldsStillEmptiesTheLogger) {
     panel.ClearClick();
-    using P = std::pair<platform::WindowHandle, std::u16string>;
-    EXPECT_EQ(Pushes(), (std::vector<P>{{tree.heardCall, u""}, {tree.workedCallMemo, u""}, {tree.workedCallEdit, u""},
-                                        {tree.heardNumber, u""}, {tree.workedNumber, u""}}));
-    EXPECT_FALSE(view.focus.has_value());  // Clear leaves the focus alone
+    EXPECT_EQ(LoggerWrites(), (Writes{"heardCall=", "workedMemo=", "workedEdit=", "heardNumber=", "workedNumber="}));
 }
 
 TEST_F(EntryPanelTest, SaveNeedsTheFirstThreeFields) {
@@ -103,23 +143,21 @@ TEST_F(EntryPanelTest, SaveNeedsTheFirstThreeFields) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        view = fakes::FakeEntryView();
+        shell.boxes.clear();
         Fill(c.call, c.nr, c.worked, c.nr2);
-        view.focus = Field::NR2;
+        window.focus = Field::NR2;
         panel.SaveClick();
         if (c.saved) {
-            EXPECT_TRUE(view.warnings.empty());
-            EXPECT_EQ(Clicks(), 1);
-            // The click comes first, then the four clears.
-            EXPECT_EQ(desktop.Messages()[0].kind, Kind::LeftButtonDown);
-            EXPECT_EQ(Pushes().size(), 5u);
-            for (Field f : {Field::CallHRD, Field::NR1, Field::CallWKD, Field::NR2}) EXPECT_EQ(view.FieldText(f), u"");
-            EXPECT_EQ(view.focus, Field::CallHRD);
+            EXPECT_TRUE(shell.boxes.empty());
+            EXPECT_EQ(LoggerWrites().front(), "press toolbar");
+            ExpectFieldsEmpty();
+            EXPECT_EQ(window.focus, Field::CallHRD);
         } else {
-            EXPECT_EQ(view.warnings, std::vector<std::u16string>{u"Warning: Please check all values."});
+            EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"Warning: Please check all values."});
+            EXPECT_EQ(shell.boxes.front().icon, platform::BoxIcon::Warning);
             EXPECT_TRUE(desktop.Messages().empty());
-            EXPECT_EQ(view.FieldText(Field::NR2), c.nr2);
-            EXPECT_EQ(view.focus, Field::NR2);
+            EXPECT_EQ(window.FieldText(Field::NR2), c.nr2);
+            EXPECT_EQ(window.focus, Field::NR2);
         }
     }
 }
@@ -128,47 +166,86 @@ TEST_F(EntryPanelTest, SaveWithTheNewQsoWindowClosedStillClears) {
     desktop.Destroy(tree.newQso);
     Fill(u"DL1ABC", u"001", u"OK1XYZ", u"");
     panel.SaveClick();
-    EXPECT_EQ(Clicks(), 0);
-    EXPECT_EQ(view.FieldText(Field::CallHRD), u"");
-    EXPECT_EQ(view.focus, Field::CallHRD);
+    EXPECT_EQ(LoggerWrites(), (Writes{"heardCall=", "heardNumber=", "workedNumber="}));
+    ExpectFieldsEmpty();
+    EXPECT_EQ(window.focus, Field::CallHRD);
+}
+
+// A logger that stopped answering inside its save may not have saved: nothing is cleared.
+TEST_F(EntryPanelTest, SaveTheLoggerNeverAnsweredKeepsTheFieldsAndSaysSo) {
+    Fill(u"DL1ABC", u"001", u"OK1XYZ", u"5");
+    window.focus = Field::NR2;
+    desktop.SetAnswering(tree.saveToolBar, false);
+    panel.SaveClick();
+    EXPECT_EQ(LoggerWrites(), (Writes{"press toolbar", "release toolbar"}));
+    EXPECT_EQ(window.FieldText(Field::CallHRD), u"DL1ABC");
+    EXPECT_EQ(window.FieldText(Field::NR2), u"5");
+    EXPECT_EQ(Boxes(), std::vector<std::u16string>{std::u16string(u"Warning: ") + std::u16string(entry::kSaveNotAnswered)});
+    EXPECT_EQ(window.focus, Field::NR2);
+}
+
+// The clears are sent only once the logger has handled the press, whatever it did meanwhile.
+TEST_F(EntryPanelTest, ClearsFollowOnlyAfterTheLoggerHasHandledThePress) {
+    Fill(u"DL1ABC", u"001", u"OK1XYZ", u"5");
+    std::u16string savedCall;
+    desktop.OnMessage(tree.saveToolBar, [&](const FakeDesktop::Message& m) {
+        if (m.kind == Kind::LeftButtonUp) savedCall = desktop.TextOf(tree.heardCall);
+    });
+    panel.SaveClick();
+    EXPECT_EQ(savedCall, u"DL1ABC");
+    ExpectFieldsEmpty();
 }
 
 TEST_F(EntryPanelTest, EnterSavesOnlyFromTheWorkedFields) {
-    const std::pair<Field, int> cases[] = {{Field::CallHRD, 0}, {Field::NR1, 0}, {Field::CallWKD, 1}, {Field::NR2, 1}};
-    for (const auto& [field, clicks] : cases) {
+    const std::pair<Field, bool> cases[] = {
+        {Field::CallHRD, false}, {Field::NR1, false}, {Field::CallWKD, true}, {Field::NR2, true}};
+    for (const auto& [field, saves] : cases) {
         SCOPED_TRACE(static_cast<int>(field));
         Fill(u"DL1ABC", u"001", u"OK1XYZ", u"5");
-        view.Type(panel, field, u"\r");
-        EXPECT_EQ(Clicks(), clicks);
-        EXPECT_EQ(view.FieldText(Field::CallHRD), clicks ? u"" : u"DL1ABC");
+        window.Type(panel, field, u"\r");
+        EXPECT_EQ(!LoggerWrites().empty() && LoggerWrites().front() == "press toolbar", saves);
+        EXPECT_EQ(window.FieldText(Field::CallHRD), saves ? u"" : u"DL1ABC");
     }
 }
 
 TEST_F(EntryPanelTest, EnterWithMissingValuesWarnsLikeSave) {
     Fill(u"DL1ABC", u"", u"OK1XYZ", u"");
-    view.Type(panel, Field::NR2, u"\r");
-    EXPECT_EQ(view.warnings.size(), 1u);
-    EXPECT_EQ(Clicks(), 0);
-}
-
-TEST_F(EntryPanelTest, EscapeClearsAllAndFocusesTheHeardCall) {
-    Fill(u"DL1ABC", u"001", u"OK1XYZ", u"5");
-    view.focus = Field::NR2;
-    view.Type(panel, Field::NR2, u"\x1b");
-    for (Field f : {Field::CallHRD, Field::NR1, Field::CallWKD, Field::NR2}) EXPECT_EQ(view.FieldText(f), u"");
-    EXPECT_EQ(Pushes().size(), 5u);
-    EXPECT_EQ(view.focus, Field::CallHRD);
+    window.Type(panel, Field::NR2, u"\r");
+    EXPECT_EQ(shell.boxes.size(), 1u);
+    EXPECT_TRUE(LoggerWrites().empty());
 }
 
 TEST_F(EntryPanelTest, DoubleClickClearsThatFieldAlone) {
     Fill(u"DL1ABC", u"001", u"OK1XYZ", u"5");
     panel.FieldDoubleClicked(Field::CallWKD);
-    using P = std::pair<platform::WindowHandle, std::u16string>;
-    EXPECT_EQ(Pushes(), (std::vector<P>{{tree.workedCallMemo, u""}, {tree.workedCallEdit, u""}}));
-    EXPECT_EQ(view.FieldText(Field::CallHRD), u"DL1ABC");
-    EXPECT_EQ(view.FieldText(Field::NR1), u"001");
-    EXPECT_EQ(view.FieldText(Field::NR2), u"5");
-    EXPECT_FALSE(view.focus.has_value());
+    EXPECT_EQ(LoggerWrites(), (Writes{"workedMemo=", "workedEdit="}));
+    EXPECT_EQ(window.FieldText(Field::CallHRD), u"DL1ABC");
+    EXPECT_EQ(window.FieldText(Field::NR1), u"001");
+    EXPECT_EQ(window.FieldText(Field::NR2), u"5");
+    EXPECT_FALSE(window.focus.has_value());
+}
+
+TEST_F(EntryPanelTest, TabCyclesTheFourFieldsAndFocusComesBackToTheLastOne) {
+    struct Case {
+        std::optional<Field> from;
+        bool backwards;
+        Field to;
+    };
+    const Case cases[] = {
+        {Field::CallHRD, false, Field::NR1}, {Field::NR1, false, Field::CallWKD},
+        {Field::CallWKD, false, Field::NR2}, {Field::NR2, false, Field::CallHRD},
+        {Field::CallHRD, true, Field::NR2},  {std::nullopt, false, Field::CallHRD},
+    };
+    for (const auto& c : cases) {
+        panel.TabKey(c.from, c.backwards);
+        EXPECT_EQ(window.focus, c.to);
+    }
+    panel.WindowActivated();
+    EXPECT_EQ(window.focus, Field::CallHRD) << "the heard call at first";
+    panel.FieldFocused(Field::CallWKD);
+    window.focus.reset();
+    panel.WindowActivated();
+    EXPECT_EQ(window.focus, Field::CallWKD);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 #include "entry/entry_panel.h"
 #include "fakes/fake_desktop.h"
-#include "fakes/fake_entry_view.h"
+#include "fakes/fake_main_window.h"
+#include "fakes/fake_shell.h"
 #include "fakes/fake_logger_tree.h"
 #include "logger/logger_watch.h"
 
@@ -35,8 +36,9 @@ protected:
     FakeDesktop desktop;
     fakes::LoggerTree tree;
     logger::LoggerBridge bridge{desktop};
-    fakes::FakeEntryView view;
-    entry::EntryPanel panel{view, bridge};
+    fakes::FakeMainWindow view;
+    fakes::FakeShell shell;
+    entry::EntryPanel panel{view, bridge, shell};
     FakeWatchHost host;
     logger::LoggerWatch watch{bridge, host, [this](std::u16string_view t) { panel.SetFieldText(Field::NR1, t); }};
 };

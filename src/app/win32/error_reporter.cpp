@@ -8,7 +8,6 @@
 
 #include "app/app_error.h"
 #include "app/error_report.h"
-#include "platform/win32/wide.h"
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_shell.h"
 
@@ -28,8 +27,7 @@ void ReportError(std::u16string_view message) noexcept {
     try {
         Win32ModulePath module;
         Win32MessageBoxes boxes;
-        boxes.Show(app::ErrorReportText(message), app::ApplicationTitle(module.ExecutablePath(MAX_PATH + 1)),
-                   platform::BoxIcon::Error);
+        app::ShowErrorReport(boxes, module, message);
     } catch (...) {
         // Nothing more can be reported; the event loop must go on.
     }

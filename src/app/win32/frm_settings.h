@@ -2,15 +2,14 @@
 #pragma once
 
 #include "app/settings_file.h"
-#include "app/win32/form.h"
 #include "platform/win32/win32_platform.h"
+#include "ui/win32/form.h"
 
 namespace corvane::win32 {
 
-class TfrmSettings : public Form, app::SettingsHolder {
+class TfrmSettings : public ui::win32::Form, app::SettingsHolder {
 public:
     explicit TfrmSettings(Win32Platform& platform) : platform_(platform) {}
-    ~TfrmSettings() override;
 
     // Creates the window hidden, owned by the main window, and runs FormCreate.
     void Create(HWND owner);

@@ -4,14 +4,15 @@
 
 #include <functional>
 
-#include "app/theme_palette.h"
 #include "app/win32/error_reporter.h"
 #include "app/win32/frm_main.h"
 #include "app/win32/frm_settings.h"
-#include "app/win32/group_panel.h"
-#include "app/win32/theme_painter.h"
 #include "platform/win32/win32_platform.h"
 #include "rx/win32/frm_rx_window.h"
+#include "ui/theme_palette.h"
+#include "ui/win32/exception_boundary.h"
+#include "ui/win32/group_panel.h"
+#include "ui/win32/theme_painter.h"
 
 namespace corvane::win32 {
 
@@ -57,17 +58,18 @@ int RunEventLoop(TfrmMain& main, TfrmSettings& settings) {
 int Run() {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    ThemePainter::ApplyProgramTheme(app::kCorvaneTheme);
-    RegisterGroupPanelClass();
+    ui::win32::SetExceptionReport(&ReportCurrentException);
+    ui::win32::ThemePainter::ApplyProgramTheme(ui::kCorvaneTheme);
+    ui::win32::RegisterGroupPanelClass();
 
     Win32Platform platform;
     TfrmMain frmMain(platform);
     TfrmSettings frmSettings(platform);
-    TfrmRxWindow frmRxWindow(platform);
+    TfrmRxWindow frmRxWindow(frmMain.Core().RxWindow());
     RunStep([&] { frmMain.Create(); });
     RunStep([&] { frmSettings.Create(frmMain.Hwnd()); });
     RunStep([&] { frmRxWindow.Create(frmMain.Hwnd()); });
-    frmMain.SetOtherWindows(&frmSettings, &frmRxWindow);
+    frmMain.SetOtherWindows(&frmRxWindow, &frmSettings);
     ShowWindow(frmMain.Hwnd(), StartupShowCommand());
     UpdateWindow(frmMain.Hwnd());
     return RunEventLoop(frmMain, frmSettings);

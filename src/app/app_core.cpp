@@ -1,0 +1,102 @@
+// The application core: the program's sequences over the logger, the entry panel and the decoders.
+#include "app/app_core.h"
+
+#include "app/app_error.h"
+#include "app/error_report.h"
+#include "app/position_settings.h"
+#include "app/program_launcher.h"
+
+namespace corvane::app {
+
+AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host)
+    : platform_(platform),
+      host_(host),
+      bridge_(platform.windows),
+      panel_(host, bridge_, platform.boxes),
+      watch_(bridge_, *this, [this](std::u16string_view text) { SetField(entry::Field::NR1, text); }),
+      rxWindow_(platform_) {}
+
+void AppCore::FormCreate() {
+    host_.StartTimer(Timer::Timer1);
+    RunSettingsAccess(SettingsAccess::MainCreated, *this, platform_.profile, platform_.module);
+}
+
+void AppCore::FormClose() {
+    if (closing_) return;
+    closing_ = true;
+    try {
+        RunSettingsAccess(SettingsAccess::MainClosed, *this, platform_.profile, platform_.module);
+    } catch (const AppError& error) {
+        // The close is abandoned and the window stays. The report is shown while the close is
+        // still under way, so the logger watch's ticks do not pile up one report per second.
+        ShowErrorReport(platform_.boxes, platform_.module, error.Message());
+        closing_ = false;
+        return;
+    }
+    watch_.MainWindowClosed();
+    host_.EndProgram();
+}
+
+void AppCore::Timer2Timer() {
+    // While a close is under way (its error report may be open), the watch must not start another.
+    if (!closing_) watch_.Timer2Timer();
+}
+
+void AppCore::CwTimerTimer() {}
+
+void AppCore::S1Click() {
+    host_.StopTimer(Timer::CwTimer);
+    RunProgramInItsFolder(platform_.shell, platform_.boxes, mrpPath_);
+    host_.StartTimer(Timer::CwTimer);
+    host_.ShowRxWindow();
+}
+
+void AppCore::S2Click() {
+    host_.StopTimer(Timer::CwTimer);
+    RunProgramInItsFolder(platform_.shell, platform_.boxes, skimmerPath_);
+    host_.StartTimer(Timer::CwTimer);
+}
+
+void AppCore::Apply(Setting setting, const SettingValue& value) {
+    if (PositionSettings(host_, Setting::MainTop, Setting::MainLeft).Apply(setting, value)) return;
+    switch (setting) {
+        case Setting::MainHide:
+            // Only a change to checked is a click; unchecked is how the box was created.
+            if (std::get<bool>(value)) {
+                host_.CheckHideBox();
+                cbHideClick(true);
+            }
+            break;
+        case Setting::MrpPath: mrpPath_ = std::get<std::u16string>(value); break;
+        case Setting::SkimmerPath: skimmerPath_ = std::get<std::u16string>(value); break;
+        default: break;
+    }
+}
+
+SettingValue AppCore::Current(Setting setting) {
+    if (auto position = PositionSettings(host_, Setting::MainTop, Setting::MainLeft).Current(setting)) {
+        return *position;
+    }
+    switch (setting) {
+        case Setting::MainHide: return host_.HideBoxChecked();
+        case Setting::MrpPath: return mrpPath_;
+        case Setting::SkimmerPath: return skimmerPath_;
+        default: return std::int32_t{0};
+    }
+}
+
+void AppCore::RxWindowSettings::Run(SettingsAccess access, ui::PlacedWindow& window) {
+    struct Holder : SettingsHolder {
+        explicit Holder(ui::PlacedWindow& w) : position(w, Setting::RxTop, Setting::RxLeft) {}
+        void Apply(Setting setting, const SettingValue& value) override { position.Apply(setting, value); }
+        SettingValue Current(Setting setting) override { return position.Current(setting).value_or(std::int32_t{0}); }
+        PositionSettings position;
+    } holder(window);
+    RunSettingsAccess(access, holder, platform_.profile, platform_.module);
+}
+
+void AppCore::RxWindowSettings::FormCreate(ui::PlacedWindow& window) { Run(SettingsAccess::RxCreated, window); }
+
+void AppCore::RxWindowSettings::FormClose(ui::PlacedWindow& window) { Run(SettingsAccess::RxClosed, window); }
+
+}  // namespace corvane::app

@@ -1,0 +1,54 @@
+// The main window in memory: its four upper-case fields, focus, timers, hide box and position.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/main_window_host.h"
+#include "entry/entry_panel.h"
+#include "fakes/fake_desktop.h"
+
+namespace corvane::fakes {
+
+class FakeMainWindow : public app::MainWindowHost {
+public:
+    std::u16string FieldText(entry::Field field) override { return texts_[field]; }
+    void SetFieldText(entry::Field field, std::u16string_view text) override { texts_[field] = UpperCaseAsEdit(text); }
+    void FocusField(entry::Field field) override { focus = field; }
+
+    void StartTimer(app::Timer timer) override { running.insert(timer); }
+    void StopTimer(app::Timer timer) override { running.erase(timer); }
+    bool HideBoxChecked() override { return hideBox; }
+    void CheckHideBox() override { hideBox = true; }
+    void ShowRxWindow() override { ++rxWindowShown; }
+    void EndProgram() override { ended = true; }
+    ui::TopLeft RestoredTopLeft() const override { return at; }
+    void MoveTopLeft(ui::TopLeft to) override { at = to; }
+
+    // A user typing at the end of the field: key preview, the field's own key event, then the
+    // control changes and tells the panel.
+    void Type(entry::EntryPanel& panel, entry::Field field, std::u16string_view keys) {
+        for (char16_t key : keys) {
+            panel.FormKeyPress(key);
+            panel.FieldKeyPress(field, key);
+            if (key == entry::kEnter || key == entry::kEscape) continue;
+            SetFieldText(field, FieldText(field) + key);
+            panel.FieldChanged(field);
+        }
+    }
+    bool Running(app::Timer timer) const { return running.count(timer) != 0; }
+
+    std::optional<entry::Field> focus;
+    std::set<app::Timer> running;
+    bool hideBox = false;
+    int rxWindowShown = 0;
+    bool ended = false;
+    ui::TopLeft at{};
+
+private:
+    std::map<entry::Field, std::u16string> texts_;
+};
+
+}  // namespace corvane::fakes

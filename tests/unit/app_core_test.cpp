@@ -1,0 +1,162 @@
+// The application core over fakes: a whole session, the two Start items, and closing.
+#include <gtest/gtest.h>
+
+#include "app/app_core.h"
+#include "app/app_error.h"
+#include "fakes/fake_desktop.h"
+#include "fakes/fake_logger_tree.h"
+#include "fakes/fake_main_window.h"
+#include "fakes/fake_profile.h"
+#include "fakes/fake_shell.h"
+
+namespace corvane::app {
+namespace {
+
+using entry::Field;
+
+constexpr char16_t kExe[] = u"C:\\Radio\\corvane.exe";
+constexpr char16_t kIni[] = u"C:\\Radio\\corvane.ini";
+
+class AppCoreTest : public ::testing::Test {
+protected:
+    std::optional<std::u16string> Stored(std::u16string_view section, std::u16string_view key) const {
+        return profile.Stored(kIni, section, key);
+    }
+
+    fakes::FakeDesktop desktop;
+    fakes::FakeProfile profile;
+    fakes::FakeModulePath module{kExe};
+    fakes::FakeShell shell;
+    fakes::FakeMainWindow window;
+    AppCore core{{desktop, profile, module, shell, shell}, window};
+};
+
+TEST_F(AppCoreTest, AWholeSessionFromStartToTheLoggerClosing) {
+    profile.Set(kIni, u"Main", u"Top", u"120");
+    profile.Set(kIni, u"Main", u"Left", u"-40");
+    core.FormCreate();
+    EXPECT_TRUE(window.Running(Timer::Timer1));
+    EXPECT_EQ(window.at.left, -40);
+    EXPECT_EQ(window.at.top, 120);
+
+    // The logger starts after Corvane: the first tick that sees its contest window starts the watch.
+    core.Timer1Timer();
+    EXPECT_FALSE(window.Running(Timer::Timer2));
+    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+    desktop.SetTextDirectly(tree.heardNumber, u"599");
+    core.Timer1Timer();
+    EXPECT_TRUE(window.Running(Timer::Timer2));
+    EXPECT_EQ(window.FieldText(Field::NR1), u"599");
+
+    // Typing is pushed; a copy from elsewhere goes through the same change rule.
+    window.Type(core.Panel(), Field::CallHRD, u"dl1abc");
+    core.SetField(Field::CallWKD, u"ok1xyz");
+    core.SetField(Field::NR2, u"012");
+    EXPECT_EQ(desktop.TextOf(tree.heardCall), u"DL1ABC");
+    EXPECT_EQ(desktop.TextOf(tree.workedCallEdit), u"OK1XYZ");
+    EXPECT_EQ(desktop.TextOf(tree.workedNumber), u"012");
+
+    std::u16string savedWith;
+    desktop.OnMessage(tree.saveToolBar, [&](const fakes::FakeDesktop::Message& m) {
+        if (m.kind == fakes::FakeDesktop::Kind::LeftButtonUp) savedWith = desktop.TextOf(tree.heardCall);
+    });
+    window.Type(core.Panel(), Field::NR2, u"\r");
+    EXPECT_EQ(savedWith, u"DL1ABC");
+    EXPECT_EQ(desktop.TextOf(tree.heardCall), u"");
+    EXPECT_EQ(window.focus, Field::CallHRD);
+
+    // The logger closes its contest window: Corvane saves its settings and ends.
+    core.Timer2Timer();
+    EXPECT_FALSE(window.ended);
+    window.at = {300, 200};
+    desktop.Destroy(tree.contest);
+    core.Timer2Timer();
+    EXPECT_TRUE(window.ended);
+    EXPECT_EQ(Stored(u"Main", u"Left"), u"300");
+    EXPECT_EQ(Stored(u"Main", u"Top"), u"200");
+    EXPECT_EQ(Stored(u"Main", u"Hide"), u"0");
+    EXPECT_TRUE(shell.boxes.empty());
+}
+
+TEST_F(AppCoreTest, SavedHideHidesTheContestWindowAtCreationAndCloseShowsItAgain) {
+    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+    profile.Set(kIni, u"Main", u"Hide", u"2");
+    core.FormCreate();
+    EXPECT_TRUE(window.hideBox);
+    EXPECT_FALSE(desktop.IsVisible(tree.contest));
+    core.FormClose();
+    EXPECT_TRUE(desktop.IsVisible(tree.contest));
+    EXPECT_EQ(Stored(u"Main", u"Hide"), u"1");
+}
+
+TEST_F(AppCoreTest, StartItemsLaunchFromTheStartUpPathsAndRestartTheDecoderTick) {
+    profile.Set(kIni, u"Settings", u"MRP", u"C:\\MRP40\\MRP40.exe");
+    profile.Set(kIni, u"Settings", u"CWSkimmer", u"D:\\CwSkimmer.exe");
+    shell.files = {u"C:\\MRP40\\MRP40.exe", u"D:\\CwSkimmer.exe"};
+    core.FormCreate();
+    profile.Set(kIni, u"Settings", u"MRP", u"C:\\Other\\MRP40.exe");  // a later choice waits for the next start
+
+    core.S1Click();
+    core.S2Click();
+    ASSERT_EQ(shell.launches.size(), 2u);
+    EXPECT_EQ(shell.launches[0].file, u"C:\\MRP40\\MRP40.exe");
+    EXPECT_EQ(shell.launches[0].directory, u"C:\\MRP40");
+    EXPECT_EQ(shell.launches[1].file, u"D:\\CwSkimmer.exe");
+    EXPECT_EQ(shell.launches[1].directory, u"D:\\");
+    EXPECT_TRUE(window.Running(Timer::CwTimer));
+    EXPECT_EQ(window.rxWindowShown, 1);  // only "Start MRP40" shows it
+}
+
+TEST_F(AppCoreTest, ARefusedLaunchLeavesTheDecoderTickStopped) {
+    profile.Set(kIni, u"Settings", u"MRP", u"C:\\MRP40\\MRP40.exe");
+    shell.files = {u"C:\\MRP40\\MRP40.exe"};
+    shell.refuseWith = 5;
+    core.FormCreate();
+    window.running.insert(Timer::CwTimer);
+    EXPECT_THROW(core.S1Click(), AppError);
+    EXPECT_FALSE(window.Running(Timer::CwTimer));
+    EXPECT_EQ(window.rxWindowShown, 0);
+}
+
+TEST_F(AppCoreTest, StartMrp40WithAMissingFileStillStartsTheTickAndShowsTheRxWindow) {
+    core.FormCreate();
+    core.S1Click();
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_EQ(shell.boxes[0].text, u"Can not find file to run:\r\n");
+    EXPECT_TRUE(window.Running(Timer::CwTimer));
+    EXPECT_EQ(window.rxWindowShown, 1);
+}
+
+TEST_F(AppCoreTest, ARefusedSettingsWriteIsReportedAndKeepsTheWindowOpen) {
+    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+    core.FormCreate();
+    core.Timer1Timer();
+    profile.RefuseWrites();
+    desktop.Destroy(tree.contest);
+    core.Timer2Timer();
+    EXPECT_FALSE(window.ended);
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_EQ(shell.boxes[0].text, u"Unable to write to C:\\Radio\\corvane.ini.");
+    EXPECT_EQ(shell.boxes[0].caption, u"corvane");
+    EXPECT_EQ(shell.boxes[0].icon, platform::BoxIcon::Error);
+}
+
+TEST_F(AppCoreTest, TheRxWindowStoresItsPositionWhenClosed) {
+    struct Placed : ui::PlacedWindow {
+        ui::TopLeft RestoredTopLeft() const override { return at; }
+        void MoveTopLeft(ui::TopLeft to) override { at = to; }
+        ui::TopLeft at{};
+    } rx;
+    profile.Set(kIni, u"RxWindow", u"Top", u"0x20");
+    core.RxWindow().FormCreate(rx);
+    EXPECT_EQ(rx.at.top, 32);
+    EXPECT_EQ(rx.at.left, 100);
+    rx.at = {-5, 7};
+    core.RxWindow().FormClose(rx);
+    EXPECT_EQ(Stored(u"RxWindow", u"Left"), u"-5");
+    EXPECT_EQ(Stored(u"RxWindow", u"Top"), u"7");
+    EXPECT_FALSE(Stored(u"Main", u"Top"));
+}
+
+}  // namespace
+}  // namespace corvane::app

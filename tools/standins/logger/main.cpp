@@ -4,12 +4,19 @@
 //   /altlayout  the new-QSO window's first TPanel has no TPanel child, so Corvane must take the
 //               worked-call fields from its second TPanel instead
 //   /nonewqso   start without the new-QSO window, as when the logger has it closed
+//   /askonsave  a click on Save first asks a Yes/No question (as a duplicate warning does) and
+//               saves what the fields hold once it is answered Yes
+//   /slowsave=N a click on Save works for N ms (handling no message) before it saves
 #include <windows.h>
 #include <shellapi.h>
+
+#include <cstdlib>
+#include <cwchar>
 
 #include "contest_window.h"
 #include "control_window.h"
 #include "new_qso_window.h"
+#include "save_mode.h"
 #include "window_classes.h"
 
 namespace {
@@ -26,6 +33,10 @@ Options ParseOptions() {
   for (int i = 1; argv != nullptr && i < argc; ++i) {
     if (lstrcmpiW(argv[i], L"/altlayout") == 0) options.altLayout = true;
     if (lstrcmpiW(argv[i], L"/nonewqso") == 0) options.noNewQso = true;
+    if (lstrcmpiW(argv[i], L"/askonsave") == 0) standin_logger::SetSaveMode(standin_logger::SaveMode::AskFirst);
+    if (_wcsnicmp(argv[i], L"/slowsave=", 10) == 0) {
+      standin_logger::SetSaveMode(standin_logger::SaveMode::Slow, static_cast<unsigned>(_wtoi(argv[i] + 10)));
+    }
   }
   LocalFree(argv);
   return options;

@@ -7,6 +7,7 @@
 
 #include "contest_window.h"
 #include "control_window.h"
+#include "save_mode.h"
 #include "standin_ids.h"
 
 namespace standin_logger {
@@ -52,12 +53,32 @@ std::wstring TextOf(HWND topLevel, int id) {
   return text;
 }
 
-void SaveQso(HWND toolbar) {
+void StoreQso(HWND toolbar) {
   HWND contest = ContestWindow();
   HWND newQso = GetAncestor(toolbar, GA_ROOT);
   const std::wstring separator = kSavedFieldSeparator;
   AppendSavedQso(TextOf(contest, kHeardCallsignId) + separator + TextOf(contest, kHeardNumberId) + separator +
                  TextOf(newQso, kWorkedCallsignEditId) + separator + TextOf(contest, kWorkedNumberId));
+}
+
+// The fields are read only once the question is answered or the slow work is done, as a real
+// logger's save would: text that arrives meanwhile is what gets saved.
+void SaveQso(HWND toolbar) {
+  SetSaveUnderWay(true);
+  bool store = true;
+  switch (CurrentSaveMode()) {
+    case SaveMode::AskFirst:
+      store = MessageBoxW(GetAncestor(toolbar, GA_ROOT), kSaveQuestionText, kSaveQuestionTitle,
+                          MB_YESNO | MB_ICONQUESTION) == IDYES;
+      break;
+    case SaveMode::Slow:
+      Sleep(SlowSaveMs());
+      break;
+    case SaveMode::Plain:
+      break;
+  }
+  if (store) StoreQso(toolbar);
+  SetSaveUnderWay(false);
 }
 
 void LogButtonMessage(HWND hwnd, const wchar_t* what, WPARAM wParam, LPARAM lParam) {

@@ -1,8 +1,11 @@
 // Registers the container classes and the EDIT superclasses the logger's windows are made of.
 #include "window_classes.h"
 
+#include <string>
+
 #include "contest_window.h"
 #include "control_window.h"
+#include "save_mode.h"
 #include "save_toolbar.h"
 #include "standin_ids.h"
 
@@ -28,7 +31,19 @@ constexpr const wchar_t* kContainerClasses[] = {
     L"TPanel", L"TTBDock", L"TTBToolWindow", L"TGroupBox",
 };
 
+bool IsTarget(HWND hwnd) {
+  const int id = GetDlgCtrlID(hwnd);
+  return id >= kHeardCallsignId && id <= kWorkedCallsignEditId;
+}
+
+// A text that reaches a target while a save is still asking or working would be saved in place of
+// the entry: it goes into the toolbar log, where a test sees it.
 LRESULT CALLBACK EditSuperclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SETTEXT && SaveUnderWay() && IsTarget(hwnd)) {
+    const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+    AppendToolbarLog(L"text during save: " + std::to_wstring(GetDlgCtrlID(hwnd)) + L"=\"" +
+                     (text ? text : L"") + L"\"");
+  }
   return CallWindowProcW(g_systemEditProc, hwnd, msg, wParam, lParam);
 }
 

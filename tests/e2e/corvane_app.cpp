@@ -1,6 +1,9 @@
 // Corvane started from its own copy in a fresh folder, so that each test begins with no settings file.
 #include "corvane_app.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/window_ids.h"
 #include "rx/rx_ids.h"
 #include "test_paths.h"
@@ -44,6 +47,19 @@ bool CorvaneApp::Start() {
 
 bool CorvaneApp::WaitForExit(DWORD milliseconds) const {
   return process_.Handle() && WaitForSingleObject(process_.Handle(), milliseconds) == WAIT_OBJECT_0;
+}
+
+bool CorvaneApp::WriteIni(const std::string& text) const {
+  std::ofstream out(std::filesystem::path(IniPath()), std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+bool CorvaneApp::MakeIniAFolder() const { return CreateDirectoryW(IniPath().c_str(), nullptr) != FALSE; }
+
+std::wstring CorvaneApp::CopyInAs(const std::wstring& file, const std::wstring& name) const {
+  const std::wstring target = Folder() + L"\\" + name;
+  return CopyFileW(file.c_str(), target.c_str(), FALSE) ? target : std::wstring();
 }
 
 HWND CorvaneApp::Control(int controlId) const { return FindDescendantById(main_, controlId); }

@@ -1,4 +1,4 @@
-// Corvane started from its own copy in a fresh folder, so that each test begins with no settings file.
+// Corvane started from its own copy in a fresh folder that a test may prepare first (a settings file).
 #pragma once
 
 #include <windows.h>
@@ -26,6 +26,13 @@ class CorvaneApp {
   bool WaitForExit(DWORD milliseconds = 10000) const;
 
   const std::wstring& Folder() const { return folder_.Path(); }
+  std::wstring IniPath() const { return Folder() + L"\\corvane.ini"; }
+  // The settings file exactly as given (ASCII), so that encodings like "0x20" reach Corvane untouched.
+  bool WriteIni(const std::string& text) const;
+  // A folder named like the settings file: writes to it fail even for root.
+  bool MakeIniAFolder() const;
+  // Copies a file into the folder under another name; gives the copy's path, or empty.
+  std::wstring CopyInAs(const std::wstring& file, const std::wstring& name) const;
   HWND Main() const { return main_; }
   HWND Settings() const { return settings_; }
   HWND Rx() const { return rx_; }

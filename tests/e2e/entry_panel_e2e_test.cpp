@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <map>
 
-#include "entry_fixture.h"
+#include "desk.h"
 #include "message_box.h"
+#include "text.h"
 #include "user_input.h"
 #include "wait.h"
 #include "window_lookup.h"
@@ -17,16 +18,6 @@ namespace {
 
 const std::wstring kPress = L"down wParam=0x0001 x=0 y=0";
 const std::wstring kRelease = L"up wParam=0x0001 x=0 y=0";
-
-std::string FieldName(int field) {
-  switch (field) {
-    case cv::kEdCallHRD: return "HeardCall";
-    case cv::kEdNR1: return "HeardNumber";
-    case cv::kEdCallWKD: return "WorkedCall";
-    case cv::kEdNR2: return "WorkedNumber";
-    default: return std::to_string(field);
-  }
-}
 
 std::string FieldParamName(const testing::TestParamInfo<int>& info) { return FieldName(info.param); }
 
@@ -42,7 +33,7 @@ TEST_P(TypingReachesLogger, UpperCasedInItsControlsOnly) {
     const bool isMine = std::find(mine.begin(), mine.end(), target) != mine.end();
     ExpectLoggerText(target, isMine ? L"DL1ABC" : L"");
   }
-  for (const auto& decoy : logger_.ChangedDecoys()) ADD_FAILURE() << "decoy written: " << Narrow(decoy);
+  for (const auto& decoy : logger_.ChangedDecoys()) ADD_FAILURE() << "decoy written: " << Printable(decoy);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachField, TypingReachesLogger, testing::ValuesIn(kFields), FieldParamName);
@@ -82,13 +73,13 @@ TEST_P(SaveQso, PressesToolbarOnceThenClearsEverything) {
   }
 
   ASSERT_TRUE(WaitUntil([&] { return !logger_.SavedQsos().empty(); }))
-      << "the logger saved nothing; its toolbar log: " << Narrow(logger_.ToolbarLogText());
+      << "the logger saved nothing; its toolbar log: " << Printable(logger_.ToolbarLogText());
   const std::vector<std::wstring> expectedSaved{L"DL1ABC | 599 | OK1XYZ | " + workedNumber};
   EXPECT_EQ(logger_.SavedQsos(), expectedSaved);
   ExpectFieldsEmpty();
   ExpectLoggerEmpty();
   ExpectFocusIn(cv::kEdCallHRD);
-  Settle();
+  // The clears come after the press, so with the logger emptied its toolbar log is complete.
   const std::vector<std::wstring> expectedLog{kPress, kRelease};
   EXPECT_EQ(logger_.ToolbarLog(), expectedLog);
   EXPECT_EQ(logger_.SavedQsos().size(), 1u);
@@ -123,14 +114,32 @@ TEST_P(SaveWithMissingValue, WarnsAndLeavesEverythingAsItWas) {
   EXPECT_EQ(MessageBoxText(box), L"Please check all values.");
   ASSERT_TRUE(PressOk(box)) << "the box did not close on OK";
 
-  Settle();
-  EXPECT_TRUE(logger_.ToolbarLog().empty()) << "toolbar got: " << Narrow(logger_.ToolbarLog().front());
+  // Proof that Corvane has gone on from the box: the missing value, typed now, reaches the logger.
+  Type(missing, L"9");
+  for (int target : TargetsOf(missing)) ExpectLoggerText(target, L"9");
+  EXPECT_TRUE(logger_.ToolbarLog().empty()) << "toolbar got: " << Printable(logger_.ToolbarLog().front());
   EXPECT_TRUE(logger_.SavedQsos().empty());
   for (const auto& [field, text] : values) {
-    const std::wstring kept = field == missing ? L"" : text;
+    const std::wstring kept = field == missing ? L"9" : text;
     EXPECT_EQ(corvane_.Text(field), kept) << FieldName(field);
     for (int target : TargetsOf(field)) EXPECT_EQ(logger_.TargetText(target), kept) << target;
   }
+}
+
+// After the warning the listener types on in the field where the Enter was pressed.
+TEST_F(CorvaneWithLogger, FocusStaysInTheFieldAfterTheWarning) {
+  Type(cv::kEdCallHRD, L"dl1abc");
+  Type(cv::kEdCallWKD, L"ok1xyz");
+  Type(cv::kEdNR2, L"01");
+  ASSERT_FALSE(HasFailure());
+  PressKey(VK_RETURN);
+  HWND box = WaitForMessageBox(corvane_.ProcessId(), L"Warning");
+  ASSERT_TRUE(box) << "no \"Warning\" box";
+  ASSERT_TRUE(PressOk(box));
+  ExpectFocusIn(cv::kEdNR2);
+  TypeChars(L"2");
+  ExpectFieldText(cv::kEdNR2, L"012");
+  ExpectLoggerText(lg::kWorkedNumberId, L"012");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRequiredField, SaveWithMissingValue,
@@ -153,8 +162,8 @@ TEST_F(ClearingWithLogger, ClearButtonEmptiesFieldsAndLoggerWithoutSaving) {
   FillAll();
   ASSERT_TRUE(Click(corvane_.Control(cv::kBtnClear)));
   ExpectFieldsEmpty();
+  // A save would have pressed the toolbar before these clears reached the logger.
   ExpectLoggerEmpty();
-  Settle();
   EXPECT_TRUE(logger_.ToolbarLog().empty());
   EXPECT_TRUE(logger_.SavedQsos().empty());
 }
@@ -182,7 +191,7 @@ TEST_P(DoubleClickClears, ThatFieldAlone) {
   for (const auto& [field, text] : filled) {
     const std::wstring expected = field == GetParam() ? L"" : text;
     EXPECT_TRUE(WaitUntil([&] { return corvane_.Text(field) == expected; }))
-        << FieldName(field) << " shows \"" << Narrow(corvane_.Text(field)) << "\"";
+        << FieldName(field) << " shows \"" << Printable(corvane_.Text(field)) << "\"";
     for (int target : TargetsOf(field)) ExpectLoggerText(target, expected);
   }
 }
@@ -207,8 +216,8 @@ TEST_F(CorvaneAlone, TypingAndSaveWorkWithNoLoggerRunning) {
   Type(cv::kEdNR2, L"012");
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(Click(corvane_.Control(cv::kBtnSaveQSO)));
+  // Clearing is the save's last step: any box would have come before it.
   ExpectFieldsEmpty();
-  Settle();
   ExpectNoMessageBox();
   EXPECT_TRUE(corvane_.Running());
 }

@@ -5,7 +5,7 @@
 
 #include "standin_ids.h"
 #include "test_paths.h"
-#include "text_lines.h"
+#include "text.h"
 #include "wait.h"
 #include "window_lookup.h"
 

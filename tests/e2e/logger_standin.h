@@ -16,6 +16,7 @@ class LoggerStandIn {
   // Starts QuorlogStandIn.exe and waits until its contest, new-QSO and control windows exist.
   bool Start(const std::wstring& args = L"");
   void End() { process_.End(); }
+  DWORD ProcessId() const { return process_.Id(); }
 
   // The stand-in's top-level window of this class (contest, new-QSO or its own control window).
   HWND TopWindow(const wchar_t* windowClass) const;

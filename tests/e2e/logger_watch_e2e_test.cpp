@@ -3,7 +3,8 @@
 
 #include <windows.h>
 
-#include "entry_fixture.h"
+#include "desk.h"
+#include "text.h"
 #include "user_input.h"
 #include "wait.h"
 
@@ -16,18 +17,17 @@ TEST_F(LoggerWatch, HideBoxHidesAndShowsTheContestWindow) {
   HWND contest = logger_.TopWindow(lg::kContestClass);
   ASSERT_TRUE(Click(corvane_.Control(cv::kCbHide)));
   EXPECT_TRUE(WaitUntil([&] { return logger_.ContestStatus() == L"Contest window: hidden"; }))
-      << Narrow(logger_.ContestStatus());
+      << Printable(logger_.ContestStatus());
   EXPECT_FALSE(IsWindowVisible(contest));
   ASSERT_TRUE(Click(corvane_.Control(cv::kCbHide)));
   EXPECT_TRUE(WaitUntil([&] { return logger_.ContestStatus() == L"Contest window: visible"; }))
-      << Narrow(logger_.ContestStatus());
+      << Printable(logger_.ContestStatus());
   // Hiding is not the window going away: Corvane stays open.
   EXPECT_TRUE(corvane_.Running());
 }
 
 TEST_F(LoggerWatch, CorvaneClosesWhenTheContestWindowCloses) {
-  // Corvane starts watching once it has seen the contest window, which is there from its start.
-  Settle(std::chrono::milliseconds(1500));
+  WaitUntilWatching();
   ASSERT_TRUE(Click(logger_.ControlWindowItem(lg::kCloseContestButtonId)));
   ASSERT_TRUE(WaitUntil([&] { return logger_.ContestStatus() == L"Contest window: closed"; }));
   EXPECT_TRUE(WaitUntil([&] { return !corvane_.Running(); })) << "Corvane is still running";

@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include "message_box.h"
-#include "shell_fixture.h"
+#include "desk.h"
+#include "ini_file.h"
+#include "text.h"
 #include "test_paths.h"
 #include "user_input.h"
 #include "wait.h"
@@ -12,6 +14,8 @@
 
 namespace e2e {
 namespace {
+
+using MainMenu = DeskTest;
 
 std::string Ascii(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
@@ -25,7 +29,7 @@ std::wstring ImageOf(DWORD processId) {
   return std::wstring(path, size);
 }
 
-TEST_F(ShellTest, StartMrp40WithNoPathReportsTheEmptyPathThenShowsRxWindow) {
+TEST_F(MainMenu, StartMrp40WithNoPathReportsTheEmptyPathThenShowsRxWindow) {
   StartCorvane();
   corvane_.PostMenu(cv::kMenuStartMrp40);
   HWND box = WaitForMessageBox(corvane_.ProcessId(), L"Error!");
@@ -38,7 +42,7 @@ TEST_F(ShellTest, StartMrp40WithNoPathReportsTheEmptyPathThenShowsRxWindow) {
   EXPECT_TRUE(corvane_.Running());
 }
 
-TEST_F(ShellTest, StartMrp40RunsTheProgramAtItsPath) {
+TEST_F(MainMenu, StartMrp40RunsTheProgramAtItsPath) {
   // Any program will do; the stand-in logger's window tells that it runs.
   const std::wstring mrp = corvane_.CopyInAs(Paths().logger, L"MRP40.exe");
   ASSERT_FALSE(mrp.empty());
@@ -52,7 +56,8 @@ TEST_F(ShellTest, StartMrp40RunsTheProgramAtItsPath) {
   GetWindowThreadProcessId(launched, &launchedId);
   EXPECT_EQ(CompareStringOrdinal(ImageOf(launchedId).c_str(), -1, mrp.c_str(), -1, TRUE), CSTR_EQUAL)
       << "the program that runs is " << Printable(ImageOf(launchedId));
-  Settle();
+  // Showing the RX window is the menu action's last step: a box would have come before it.
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(corvane_.Rx()) != FALSE; })) << "the RX window stays hidden";
   ExpectNoMessageBox();
 
   // Corvane first: it would close itself when the program's contest window goes.
@@ -76,7 +81,7 @@ void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 
 std::string SettingsCaseName(const testing::TestParamInfo<SettingsCase>& c) { return c.param.name; }
 
-class SettingsWindow : public ShellTest, public testing::WithParamInterface<SettingsCase> {};
+class SettingsWindow : public DeskTest, public testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(SettingsWindow, ShowsStoredPathsAndSavesAnEditOnlyWhenItCloses) {
   const SettingsCase& c = GetParam();

@@ -1,5 +1,5 @@
 // Watches, from a thread of its own, whether two windows are ever visible at the same time.
-#include "shell_overlap_watch.h"
+#include "overlap_watch.h"
 
 #include <vector>
 

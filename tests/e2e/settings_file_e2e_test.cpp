@@ -5,7 +5,9 @@
 
 #include "message_box.h"
 #include "rx/rx_ids.h"
-#include "shell_fixture.h"
+#include "desk.h"
+#include "ini_file.h"
+#include "text.h"
 #include "user_input.h"
 #include "wait.h"
 #include "window_lookup.h"
@@ -13,9 +15,11 @@
 namespace e2e {
 namespace {
 
+using SettingsFile = DeskTest;
+
 const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
-TEST_F(ShellTest, WithNoFileStartsAtDefaultsAndClosingWritesOnlyMain) {
+TEST_F(SettingsFile, WithNoFileStartsAtDefaultsAndClosingWritesOnlyMain) {
   StartCorvane();
   EXPECT_EQ(ReadText(corvane_.Main()), Wide(cv::kMainCaption));
   const POINT at = TopLeftOf(corvane_.Main());
@@ -41,7 +45,7 @@ void PrintTo(const PositionCase& c, std::ostream* out) { *out << c.name; }
 
 std::string PositionCaseName(const testing::TestParamInfo<PositionCase>& c) { return c.param.name; }
 
-class StoredPosition : public ShellTest, public testing::WithParamInterface<PositionCase> {};
+class StoredPosition : public DeskTest, public testing::WithParamInterface<PositionCase> {};
 
 TEST_P(StoredPosition, PlacesMainWindowAndIsSavedBackAsDecimal) {
   const PositionCase& c = GetParam();
@@ -63,11 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
     PositionCaseName);
 
 // As root, file permissions stop nothing; a folder in the file's place refuses every write.
-class UnwritableSettings : public ShellWithLogger {};
+class UnwritableSettings : public DeskTest {
+ protected:
+  void SetUp() override { StartLogger(); }
+};
 
 TEST_F(UnwritableSettings, CloseReportsTheFileAndKeepsEverythingAsItWas) {
   ASSERT_TRUE(corvane_.MakeIniAFolder());
   StartCorvane();
+  HWND contest = logger_.TopWindow(lg::kContestClass);
   ASSERT_TRUE(Click(corvane_.Control(cv::kCbHide)));
   ExpectContestVisible(false);
   ASSERT_FALSE(HasFailure());
@@ -79,13 +87,15 @@ TEST_F(UnwritableSettings, CloseReportsTheFileAndKeepsEverythingAsItWas) {
       << "the box says \"" << Printable(MessageBoxText(box)) << "\"";
   EXPECT_EQ(IconOf(box), BoxIcon::Error) << "the box shows " << IconName(IconOf(box));
   EXPECT_TRUE(IsWindowVisible(corvane_.Main()));
-  EXPECT_FALSE(IsWindowVisible(contest_));
+  EXPECT_FALSE(IsWindowVisible(contest));
 
   ASSERT_TRUE(PressOk(box));
-  Settle();
+  // Proof that the abandoned close has run to its end: Corvane takes typing again.
+  Type(cv::kEdCallHRD, L"g");
+  ExpectLoggerText(lg::kHeardCallsignId, L"G");
   EXPECT_TRUE(corvane_.Running());
   EXPECT_TRUE(IsWindow(corvane_.Main()) && IsWindowVisible(corvane_.Main()));
-  EXPECT_FALSE(IsWindowVisible(contest_)) << "the close was abandoned, so the contest window stays hidden";
+  EXPECT_FALSE(IsWindowVisible(contest)) << "the close was abandoned, so the contest window stays hidden";
   ExpectNoMessageBox();
 }
 

@@ -3,13 +3,26 @@
 
 #include <windows.h>
 
-#include "shell_fixture.h"
-#include "shell_overlap_watch.h"
+#include "desk.h"
+#include "ini_file.h"
+#include "text.h"
+#include "overlap_watch.h"
 #include "wait.h"
 #include "window_lookup.h"
 
 namespace e2e {
 namespace {
+
+// The logger runs first; each test starts Corvane when its folder is ready.
+class ShellWithLogger : public DeskTest {
+ protected:
+  void SetUp() override {
+    StartLogger();
+    contest_ = logger_.TopWindow(lg::kContestClass);
+    ASSERT_TRUE(contest_ && IsWindowVisible(contest_)) << "the stand-in's contest window is not visible at start";
+  }
+  HWND contest_ = nullptr;  // found at start, before Corvane can hide it
+};
 
 class HideSaved : public ShellWithLogger, public testing::WithParamInterface<const char*> {};
 
@@ -46,9 +59,8 @@ TEST_F(ShellWithLogger, HeardNumberIsCopiedCutToNineAndWrittenBack) {
 // logger's own close box does it, and what Corvane saves on the way out is checked.
 TEST_F(ShellWithLogger, ContestWindowClosedMakesCorvaneSaveAndEnd) {
   StartCorvane();
-  // A copied heard number proves the watch has seen the contest window; only then does its closing count.
-  logger_.SetTargetText(lg::kHeardNumberId, L"599");
-  ASSERT_TRUE(WaitUntil([&] { return corvane_.Text(cv::kEdNR1) == L"599"; }));
+  // Only once the watch has seen the contest window does its closing count.
+  WaitUntilWatching();
   PostMessageW(contest_, WM_CLOSE, 0, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(contest_); })) << "the stand-in kept its contest window";
   ASSERT_TRUE(corvane_.WaitForExit()) << "Corvane still runs after the contest window closed";

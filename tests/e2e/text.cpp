@@ -1,5 +1,7 @@
-// Splitting a multi-line control's text into its lines.
-#include "text_lines.h"
+// Text helpers of the driver: lines of a multi-line control, and wide text made printable in reports.
+#include "text.h"
+
+#include <windows.h>
 
 namespace e2e {
 
@@ -17,6 +19,21 @@ std::vector<std::wstring> SplitLines(const std::wstring& text) {
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+std::string Printable(const std::wstring& text) {
+  std::string out;
+  for (wchar_t c : text) {
+    if (c == L'\r') out += "\\r";
+    else if (c == L'\n') out += "\\n";
+    else out += c < 128 ? static_cast<char>(c) : '?';
+  }
+  return out;
+}
+
+std::wstring Upper(std::wstring text) {
+  CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return text;
 }
 
 }  // namespace e2e

@@ -1,4 +1,4 @@
-// Splitting a multi-line control's text into its lines.
+// Text helpers of the driver: lines of a multi-line control, and wide text made printable in reports.
 #pragma once
 
 #include <string>
@@ -8,5 +8,8 @@ namespace e2e {
 
 // Lines separated by CRLF (or LF); empty lines, including a trailing one, are dropped.
 std::vector<std::wstring> SplitLines(const std::wstring& text);
+// ASCII as it is, CR and LF escaped, anything else as '?': for failure messages.
+std::string Printable(const std::wstring& text);
+std::wstring Upper(std::wstring text);
 
 }  // namespace e2e

@@ -85,4 +85,15 @@ HWND FocusedWindowOf(HWND window) {
   return info.hwndFocus;
 }
 
+POINT TopLeftOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return {r.left, r.top};
+}
+
+bool Answers(HWND window, DWORD milliseconds) {
+  DWORD_PTR ignored = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &ignored) != 0;
+}
+
 }  // namespace e2e

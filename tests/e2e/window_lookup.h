@@ -19,5 +19,9 @@ HWND FindDescendantById(HWND root, int controlId);
 std::wstring ReadText(HWND window);
 // The window that has the keyboard focus in the thread that owns the given window.
 HWND FocusedWindowOf(HWND window);
+// The window's outer top-left corner in screen coordinates.
+POINT TopLeftOf(HWND window);
+// True when the window's thread answers a message within the time: it is not stuck.
+bool Answers(HWND window, DWORD milliseconds = 500);
 
 }  // namespace e2e

@@ -1,0 +1,123 @@
+// The one fixture family of the end-to-end tests: Corvane started from a fresh folder, beside the
+// stand-ins a test needs, each ended with the test; and the checks every suite shares.
+#include "desk.h"
+
+#include <windows.h>
+
+#include "ini_file.h"
+#include "message_box.h"
+#include "text.h"
+#include "user_input.h"
+#include "wait.h"
+#include "window_lookup.h"
+
+namespace e2e {
+
+std::vector<int> TargetsOf(int field) {
+  switch (field) {
+    case cv::kEdCallHRD: return {lg::kHeardCallsignId};
+    case cv::kEdNR1: return {lg::kHeardNumberId};
+    case cv::kEdCallWKD: return {lg::kWorkedCallsignMemoId, lg::kWorkedCallsignEditId};
+    case cv::kEdNR2: return {lg::kWorkedNumberId};
+    default: return {};
+  }
+}
+
+std::string FieldName(int field) {
+  switch (field) {
+    case cv::kEdCallHRD: return "HeardCall";
+    case cv::kEdNR1: return "HeardNumber";
+    case cv::kEdCallWKD: return "WorkedCall";
+    case cv::kEdNR2: return "WorkedNumber";
+    default: return std::to_string(field);
+  }
+}
+
+void DeskTest::TearDown() {
+  corvane_.End();
+  logger_.End();
+}
+
+void DeskTest::StartLogger(const std::wstring& args) {
+  ASSERT_TRUE(logger_.Start(args)) << "the stand-in logger's windows did not appear";
+}
+
+void DeskTest::StartCorvane() { ASSERT_TRUE(corvane_.Start()) << corvane_.Problem(); }
+
+void DeskTest::Type(int field, const std::wstring& text) {
+  ASSERT_TRUE(TypeInto(corvane_.Control(field), text)) << "could not put the focus into field " << FieldName(field);
+  ExpectFieldText(field, Upper(text));
+}
+
+void DeskTest::ExpectFieldText(int field, const std::wstring& text) {
+  EXPECT_TRUE(WaitUntil([&] { return corvane_.Text(field) == text; }))
+      << FieldName(field) << " shows \"" << Printable(corvane_.Text(field)) << "\", expected \"" << Printable(text)
+      << "\"";
+}
+
+void DeskTest::ExpectFieldsEmpty() {
+  for (int field : kFields) ExpectFieldText(field, L"");
+}
+
+void DeskTest::ExpectFocusIn(int field) {
+  EXPECT_TRUE(WaitUntil([&] { return corvane_.Focus() == corvane_.Control(field); }))
+      << "focus is in control " << GetDlgCtrlID(corvane_.Focus()) << ", expected " << FieldName(field);
+}
+
+void DeskTest::ExpectNoMessageBox() {
+  const auto boxes = VisibleTopWindows(L"#32770", corvane_.ProcessId());
+  EXPECT_TRUE(boxes.empty()) << "Corvane shows a box \"" << Printable(ReadText(boxes.front())) << "\": \""
+                             << Printable(MessageBoxText(boxes.front())) << "\"";
+}
+
+void DeskTest::ExpectLoggerText(int target, const std::wstring& text) {
+  EXPECT_TRUE(WaitUntil([&] { return logger_.TargetText(target) == text; }))
+      << "logger control " << target << " holds \"" << Printable(logger_.TargetText(target)) << "\", expected \""
+      << Printable(text) << "\"";
+}
+
+void DeskTest::ExpectLoggerEmpty() {
+  for (int target : kLoggerTargets) ExpectLoggerText(target, L"");
+}
+
+void DeskTest::ExpectContestVisible(bool visible) {
+  HWND contest = logger_.TopWindow(lg::kContestClass);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindow(contest) && (IsWindowVisible(contest) != FALSE) == visible; }))
+      << "the logger's contest window is "
+      << (!IsWindow(contest) ? "gone" : IsWindowVisible(contest) ? "visible" : "hidden");
+}
+
+void DeskTest::WaitUntilWatching() {
+  logger_.SetTargetText(lg::kHeardNumberId, L"599");
+  ASSERT_TRUE(WaitUntil([&] { return corvane_.Text(cv::kEdNR1) == L"599"; }))
+      << "Corvane never copied the logger's heard number: its watch has not seen the contest window";
+}
+
+void DeskTest::CloseMainAndExpectExit() {
+  corvane_.PostClose(corvane_.Main());
+  ASSERT_TRUE(corvane_.WaitForExit()) << "Corvane still runs after its main window was closed";
+}
+
+std::wstring DeskTest::Ini(const wchar_t* section, const wchar_t* key) const {
+  return IniValue(corvane_.IniPath(), section, key);
+}
+
+void DeskTest::ExpectSections(const std::vector<std::wstring>& expected) const {
+  const std::vector<std::wstring> sections = IniSections(corvane_.IniPath());
+  std::string shown;
+  for (const auto& s : sections) {
+    // Appended piece by piece: a temporary here trips a false -Wrestrict alarm in GCC 12.
+    shown += '[';
+    shown += Printable(s);
+    shown += "] ";
+  }
+  EXPECT_EQ(sections, expected) << "corvane.ini holds the sections " << shown;
+}
+
+void DeskTest::ExpectMainSaved(int left, int top, const wchar_t* hide) const {
+  EXPECT_EQ(Ini(L"Main", L"Left"), std::to_wstring(left));
+  EXPECT_EQ(Ini(L"Main", L"Top"), std::to_wstring(top));
+  EXPECT_EQ(Ini(L"Main", L"Hide"), hide);
+}
+
+}  // namespace e2e

@@ -1,0 +1,80 @@
+// The one fixture family of the end-to-end tests: Corvane started from a fresh folder, beside the
+// stand-ins a test needs, each ended with the test; and the checks every suite shares.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/window_ids.h"
+#include "corvane_app.h"
+#include "logger_standin.h"
+#include "standin_ids.h"
+
+namespace e2e {
+
+namespace cv = corvane::ids;
+namespace lg = standin_logger;
+
+inline const std::vector<int> kFields = {cv::kEdCallHRD, cv::kEdNR1, cv::kEdCallWKD, cv::kEdNR2};
+inline const std::vector<int> kLoggerTargets = {lg::kHeardCallsignId, lg::kHeardNumberId, lg::kWorkedNumberId,
+                                                lg::kWorkedCallsignMemoId, lg::kWorkedCallsignEditId};
+
+// Which logger controls each field writes into.
+std::vector<int> TargetsOf(int field);
+std::string FieldName(int field);
+
+class DeskTest : public testing::Test {
+ protected:
+  // Corvane first: with the logger gone first it would close itself in the middle of a test.
+  void TearDown() override;
+
+  // Each waits until the program's windows are up; a failure ends the test.
+  void StartLogger(const std::wstring& args = L"");
+  void StartCorvane();
+
+  // --- Corvane's fields.
+  // Types into the field and waits until the field shows the text in upper case.
+  void Type(int field, const std::wstring& text);
+  void ExpectFieldText(int field, const std::wstring& text);
+  void ExpectFieldsEmpty();
+  void ExpectFocusIn(int field);
+  // No message box of Corvane's is open.
+  void ExpectNoMessageBox();
+
+  // --- The logger.
+  // Waits until the logger control holds the text; on timeout reports what it holds.
+  void ExpectLoggerText(int target, const std::wstring& text);
+  void ExpectLoggerEmpty();
+  // Waits until the contest window is shown (or hidden); on timeout says what it is.
+  void ExpectContestVisible(bool visible);
+  // Proof that Corvane's logger watch has seen the contest window: a heard number is copied back.
+  void WaitUntilWatching();
+
+  // --- The settings file and closing.
+  void CloseMainAndExpectExit();
+  std::wstring Ini(const wchar_t* section, const wchar_t* key) const;
+  void ExpectSections(const std::vector<std::wstring>& expected) const;
+  void ExpectMainSaved(int left, int top, const wchar_t* hide) const;
+
+  CorvaneApp corvane_;
+  LoggerStandIn logger_;
+};
+
+// Corvane with no other program.
+class CorvaneAlone : public DeskTest {
+ protected:
+  void SetUp() override { StartCorvane(); }
+};
+
+// Corvane beside a fresh stand-in logger.
+class CorvaneWithLogger : public DeskTest {
+ protected:
+  void SetUp() override {
+    StartLogger();
+    StartCorvane();
+  }
+};
+
+}  // namespace e2e

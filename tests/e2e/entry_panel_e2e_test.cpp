@@ -135,11 +135,12 @@ TEST_F(CorvaneWithLogger, FocusStaysInTheFieldAfterTheWarning) {
   PressKey(VK_RETURN);
   HWND box = WaitForMessageBox(corvane_.ProcessId(), L"Warning");
   ASSERT_TRUE(box) << "no \"Warning\" box";
-  ASSERT_TRUE(PressOk(box));
-  ExpectFocusIn(cv::kEdNR2);
+  ASSERT_TRUE(PressEnterOn(box));
+  // Straight on, as a listener does: a key that finds no focused field is lost.
   TypeChars(L"2");
   ExpectFieldText(cv::kEdNR2, L"012");
   ExpectLoggerText(lg::kWorkedNumberId, L"012");
+  ExpectFocusIn(cv::kEdNR2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRequiredField, SaveWithMissingValue,

@@ -39,16 +39,30 @@ std::wstring MessageBoxText(HWND box) {
   return all;
 }
 
-bool PressButton(HWND box, int buttonId) {
-  HWND ok = GetDlgItem(box, buttonId);
-  // A user clicks once the box is in front with its button focused; a click that comes while Wine
-  // is still activating the box can be lost.
+namespace {
+
+// A user answers once the box is in front with its button focused; input that comes while Wine is
+// still activating the box can be lost.
+void WaitUntilReady(HWND box, HWND button) {
   WaitUntil([&] {
-    if (GetForegroundWindow() == box && FocusedWindowOf(box) == ok) return true;
+    if (GetForegroundWindow() == box && FocusedWindowOf(box) == button) return true;
     BringToFront(box);
     return false;
   });
-  return Click(ok) && WaitUntil([&] { return !IsWindow(box); });
+}
+
+}  // namespace
+
+bool PressButton(HWND box, int buttonId) {
+  HWND button = GetDlgItem(box, buttonId);
+  WaitUntilReady(box, button);
+  return Click(button) && WaitUntil([&] { return !IsWindow(box); });
+}
+
+bool PressEnterOn(HWND box) {
+  WaitUntilReady(box, GetDlgItem(box, IDOK));
+  PressKey(VK_RETURN);
+  return WaitUntil([&] { return !IsWindow(box); });
 }
 
 namespace {

@@ -16,6 +16,8 @@ std::wstring MessageBoxText(HWND box);
 // Clicks the box's button (OK by default) once the box is ready for it; true when the box has closed.
 bool PressButton(HWND box, int buttonId);
 inline bool PressOk(HWND box) { return PressButton(box, IDOK); }
+// Answers the box from the keyboard, as a listener with both hands on it does.
+bool PressEnterOn(HWND box);
 
 // Which standard icon a message box shows, recognised by comparing its pixels with the system icons.
 enum class BoxIcon { None, Error, Warning, Information, Question, Unrecognised };

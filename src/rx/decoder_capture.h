@@ -1,0 +1,38 @@
+// Reading MRP40's decoded text: its main window by title, and the new part of its text window's text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/window_system.h"
+
+namespace corvane::rx {
+
+inline constexpr std::u16string_view kDecoderTitle = u"MRP40 Morse Decoder";
+
+// Nothing is ever written to MRP40's windows. DecoderTextLen is never reset: a restarted MRP40's
+// text is compared with the length its predecessor left.
+class DecoderCapture {
+public:
+    explicit DecoderCapture(platform::WindowSystem& windows) : windows_(windows) {}
+
+    // Finds MRP40's main window again; true when it exists.
+    bool FindDecoderWindow();
+    // The text new since the previous read, possibly empty. The text is fetched only when its
+    // length changed, and its last character is held back until it grows again. A text window
+    // that is missing or gone reads as length 0; a query it did not answer in time changes nothing.
+    std::u16string GetDecoderText();
+
+    platform::WindowHandle DecoderWnd() const { return decoderWnd_; }
+    std::int32_t DecoderTextLen() const { return decoderTextLen_; }
+
+private:
+    platform::WindowHandle TextWindow();
+
+    platform::WindowSystem& windows_;
+    platform::WindowHandle decoderWnd_ = platform::kNoWindow;
+    std::int32_t decoderTextLen_ = 0;
+};
+
+}  // namespace corvane::rx

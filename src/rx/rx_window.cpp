@@ -1,0 +1,104 @@
+// The RX window's logic: the pane's mouse events, the word pick, and PopupMenu's actions.
+#include "rx/rx_window.h"
+
+#include <algorithm>
+
+#include "entry/field_text.h"
+#include "rx/rx_ids.h"
+
+namespace corvane::rx {
+
+namespace {
+
+// Away from the cursor, so the pointer does not rest on the first item.
+constexpr int kMenuOffset = 5;
+// A pick of one character falls back to the control's own selection of the double-click.
+constexpr std::size_t kShortestWord = 2;
+
+}  // namespace
+
+bool IsWordCharacter(char16_t c) {
+    return (c >= u'/' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+std::u16string_view WordAt(std::u16string_view text, std::size_t start) {
+    std::size_t w = std::min(start, text.size());
+    while (w > 0 && IsWordCharacter(text[w - 1])) --w;
+    if (w == text.size()) return {};
+    std::size_t e = w + 1;
+    while (e < text.size() && IsWordCharacter(text[e])) ++e;
+    return text.substr(w, e - w);
+}
+
+void RxWindowCore::PopupMenuAt(ScreenPoint at) {
+    PopupMenuPopup();
+    MenuCommand(view_.OpenPopupMenu(at));
+}
+
+bool RxWindowCore::MenuCommand(int id) {
+    switch (id) {
+    case ids::kMnuRxEnable: mnuRxEnableClick(); return true;
+    case ids::kC1: C1Click(); return true;
+    case ids::kC2: C2Click(); return true;
+    case ids::kC3: C3Click(); return true;
+    case ids::kC4: C4Click(); return true;
+    case ids::kCopytoWorkedCallsign1: CopytoWorkedCallsign1Click(); return true;
+    default: return false;
+    }
+}
+
+bool RxWindowCore::IsChecked(int id) const { return id == ids::kMnuRxEnable && receivingEnabled_; }
+
+void RxWindowCore::PopupMenuPopup() {
+    // The word pick has already chosen what to copy.
+    if (!rxWordPick_) rxCopyText_ = entry::Trimmed(view_.SelectedText());
+}
+
+void RxWindowCore::RxPanelMouseUp() {
+    if (rxWordPick_) {
+        PickWord();
+        return;
+    }
+    const bool selected = !entry::Trimmed(view_.SelectedText()).empty();
+    flow_.Apply(selected ? HoldOffEvent::ReleasedWithSelection : HoldOffEvent::ReleasedEmpty);
+}
+
+void RxWindowCore::PickWord() {
+    const std::size_t start = view_.SelectionStart();
+    const std::u16string text = view_.WholeText();
+    if (!text.empty()) {
+        rxCopyText_ = entry::Trimmed(WordAt(text, start));
+        if (rxCopyText_.size() < kShortestWord) rxCopyText_ = entry::Trimmed(view_.SelectedText());
+        const ScreenPoint cursor = view_.CursorPos();
+        PopupMenuAt({cursor.x + kMenuOffset, cursor.y + kMenuOffset});
+    }
+    rxWordPick_ = false;
+    flow_.Apply(HoldOffEvent::WordPickDone);
+}
+
+void RxWindowCore::mnuRxEnableClick() {
+    receivingEnabled_ = !receivingEnabled_;
+    // Text read meanwhile keeps collecting and is shown once receiving is on again.
+    flow_.Apply(receivingEnabled_ ? HoldOffEvent::ReceivingOn : HoldOffEvent::ReceivingOff);
+}
+
+void RxWindowCore::C1Click() {
+    view_.ClearPane();
+    // While receiving is on, text held back by a hold-off is still shown afterwards.
+    if (receivingEnabled_) return;
+    receivingEnabled_ = true;
+    flow_.DiscardPending();
+    flow_.Apply(HoldOffEvent::ReceivingOn);
+}
+
+void RxWindowCore::C2Click() { fields_.SetField(entry::Field::CallHRD, entry::Trimmed(rxCopyText_)); }
+
+void RxWindowCore::C3Click() { fields_.SetField(entry::Field::NR1, entry::CutNumbersToDigits(rxCopyText_, u'2')); }
+
+void RxWindowCore::C4Click() { fields_.SetField(entry::Field::CallWKD, entry::Trimmed(rxCopyText_)); }
+
+void RxWindowCore::CopytoWorkedCallsign1Click() {
+    fields_.SetField(entry::Field::NR2, entry::CutNumbersToDigits(rxCopyText_, u'2'));
+}
+
+}  // namespace corvane::rx

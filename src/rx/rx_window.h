@@ -1,0 +1,65 @@
+// The RX window's logic: the pane's mouse events, the word pick, and PopupMenu's actions.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "entry/field_setter.h"
+#include "rx/rx_text_flow.h"
+#include "rx/rx_window_view.h"
+
+namespace corvane::rx {
+
+// The word characters of a pick: "/", digits and ASCII letters; a letter from U+0080 up ends a word.
+bool IsWordCharacter(char16_t c);
+// The word around `start` of `text`: from the first word character left of it (start itself when
+// there is none) to the last one that follows without a gap. The character at the word's first
+// position belongs to it whatever it is; at or past the text's end the word is empty.
+std::u16string_view WordAt(std::u16string_view text, std::size_t start);
+
+// The window routes its events here; the four copies fill fields only through the setter.
+class RxWindowCore {
+public:
+    RxWindowCore(RxWindowView& view, RxTextFlow& flow, entry::FieldSetter& fields)
+        : view_(view), flow_(flow), fields_(fields) {}
+
+    // Opens PopupMenu at a screen point, by a right-click or the word pick: its open event, the
+    // menu, then the chosen command's handler.
+    void PopupMenuAt(ScreenPoint at);
+    // Runs the handler of one of PopupMenu's commands; false for a command that is not one of them.
+    bool MenuCommand(int id);
+    // PopupMenu's check marks as it opens: "Receiving enabled" is checked while receiving is on.
+    bool IsChecked(int id) const;
+    bool ReceivingEnabled() const { return receivingEnabled_; }
+
+    void PopupMenuPopup();
+    void RxPanelDblClick() { rxWordPick_ = true; }
+    void RxPanelMouseDown() { flow_.Apply(HoldOffEvent::MousePressed); }
+    // A release after a double-click picks the word and opens the menu, receiving on or off.
+    void RxPanelMouseUp();
+
+    void mnuRxEnableClick();
+    void C1Click();                     // "Clear Rx"
+    void C2Click();                     // "Copy to Heard Callsign"
+    void C3Click();                     // "Copy to Number Heard"
+    void C4Click();                     // "Copy to Worked Callsign"
+    void CopytoWorkedCallsign1Click();  // "Copy to Number Worked"
+
+    const std::u16string& RxCopyText() const { return rxCopyText_; }
+    bool RxWordPick() const { return rxWordPick_; }
+
+private:
+    void PickWord();
+
+    RxWindowView& view_;
+    RxTextFlow& flow_;
+    entry::FieldSetter& fields_;
+    // Taken as the menu opens, so text shown while it is open does not change what is copied.
+    std::u16string rxCopyText_;
+    bool rxWordPick_ = false;
+    // The check mark of "Receiving enabled"; the hold-off counter alone cannot tell.
+    bool receivingEnabled_ = true;
+};
+
+}  // namespace corvane::rx

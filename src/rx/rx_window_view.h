@@ -1,0 +1,33 @@
+// What the RX window's logic needs of its window: the pane's selection and text, the mouse, and its menu.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace corvane::rx {
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// A do-nothing base: an empty pane with nothing selected, and a menu closed without a choice, so
+// a fake overrides only what its test needs.
+class RxWindowView {
+public:
+    virtual ~RxWindowView() = default;
+
+    virtual std::u16string SelectedText() { return {}; }
+    // A position of the pane's whole text.
+    virtual std::size_t SelectionStart() { return 0; }
+    // Every line followed by CR LF.
+    virtual std::u16string WholeText() { return {}; }
+    // All lines removed.
+    virtual void ClearPane() {}
+    virtual ScreenPoint CursorPos() { return {}; }
+    // Opens PopupMenu (kPopupMenu) at a screen point, asking the logic for its check marks as it
+    // opens, and waits until it closes: the command chosen, or 0. Decoder ticks keep running meanwhile.
+    virtual int OpenPopupMenu(ScreenPoint) { return 0; }
+};
+
+}  // namespace corvane::rx

@@ -1,0 +1,178 @@
+// Reading MRP40's text window: what each read delivers as the text grows, shrinks or does not answer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fakes/fake_desktop.h"
+#include "rx/decoder_capture.h"
+
+namespace corvane::rx {
+namespace {
+
+using fakes::FakeDesktop;
+using Kind = FakeDesktop::Kind;
+using platform::WindowHandle;
+
+// A desktop where MRP40 may run, and the capture reading it.
+class DecoderCaptureTest : public ::testing::Test {
+protected:
+    // MRP40's main window; its fourth child holds the decoded text, a fifth follows it.
+    void StartMrp40(std::u16string text = {}) {
+        main = desktop.AddTopWindow(u"TMainForm", u"MRP40 Morse Decoder");
+        for (int i = 0; i < 3; ++i) desktop.AddChild(main, u"TPanel");
+        textWindow = desktop.AddChild(main, u"TMemo", std::move(text));
+        desktop.AddChild(main, u"TStatusBar", u"status");
+    }
+    // One tick's read, when it finds MRP40.
+    std::u16string Read() {
+        EXPECT_TRUE(capture.FindDecoderWindow());
+        return capture.GetDecoderText();
+    }
+    std::vector<Kind> Sent() const {
+        std::vector<Kind> kinds;
+        for (const auto& m : desktop.Messages()) kinds.push_back(m.kind);
+        return kinds;
+    }
+
+    FakeDesktop desktop;
+    DecoderCapture capture{desktop};
+    WindowHandle main = platform::kNoWindow, textWindow = platform::kNoWindow;
+};
+
+struct Step {
+    std::u16string text;       // what MRP40's text window holds at the read
+    std::u16string delivered;
+    std::int32_t textLen;      // DecoderTextLen afterwards
+};
+struct Sequence {
+    const char* what;
+    std::vector<Step> steps;
+};
+
+TEST(DecoderCapture, EachReadDeliversTheNewTextLessItsLastCharacter) {
+    const std::u16string hundred = std::u16string(60, u'E') + std::u16string(40, u'T');
+    const std::u16string forty = u"QQ9QQ DE QQ1QQ 5NN TU" + std::u16string(19, u'K');
+    const Sequence sequences[] = {
+        {"growth holds back the last character until the next growth",
+         {{u"CQ", u"C", 2}, {u"CQ DE", u"Q D", 5}, {u"CQ DE QQ9QQ", u"E QQ9Q", 11}}},
+        {"the first read delivers all that is shown, less the last character",
+         {{u"CQ CQ DE QQ9QQ K", u"CQ CQ DE QQ9QQ ", 16}}},
+        {"a new text of the same length delivers nothing", {{u"CQ DE", u"CQ D", 5}, {u"5NN K", u"", 5}}},
+        {"a shrunk text is delivered again from its start",
+         {{hundred, hundred.substr(0, 99), 100}, {forty, forty.substr(0, 39), 40}}},
+        {"an empty text delivers nothing and starts over",
+         {{u"CQ DE", u"CQ D", 5}, {u"", u"", 0}, {u"TEST", u"TES", 4}}},
+        {"a single character waits for the next", {{u"C", u"", 1}, {u"CQ", u"C", 2}}},
+        {"sha becomes the digit 0",
+         {{u"5\u0428\u0428 K", u"500 ", 5}, {u"5\u0428\u0428 K \u0428\u0428", u"K 0", 8}}},
+    };
+    for (const auto& sequence : sequences) {
+        SCOPED_TRACE(sequence.what);
+        FakeDesktop desktop;
+        DecoderCapture capture{desktop};
+        const WindowHandle mrp = desktop.AddTopWindow(u"TMainForm", u"MRP40 Morse Decoder");
+        for (int i = 0; i < 3; ++i) desktop.AddChild(mrp, u"TPanel");
+        const WindowHandle text = desktop.AddChild(mrp, u"TMemo");
+        for (const auto& step : sequence.steps) {
+            desktop.SetTextDirectly(text, step.text);
+            ASSERT_TRUE(capture.FindDecoderWindow());
+            EXPECT_EQ(capture.GetDecoderText(), step.delivered) << "text of " << step.text.size();
+            EXPECT_EQ(capture.DecoderTextLen(), step.textLen);
+        }
+    }
+}
+
+TEST_F(DecoderCaptureTest, TheTextIsFetchedOnlyWhenItsLengthChanged) {
+    StartMrp40(u"CQ DE");
+    EXPECT_EQ(Read(), u"CQ D");
+    ASSERT_EQ(desktop.Messages().size(), 2u);
+    EXPECT_EQ(desktop.Messages()[0].kind, Kind::GetTextLength);
+    EXPECT_EQ(desktop.Messages()[1].kind, Kind::GetText);
+    EXPECT_EQ(desktop.Messages()[1].window, textWindow);
+    EXPECT_EQ(desktop.Messages()[1].flags, 5u);  // the count is the length, not one more
+
+    desktop.ClearLog();
+    desktop.SetTextDirectly(textWindow, u"TEST1");
+    EXPECT_EQ(Read(), u"");
+    EXPECT_EQ(Sent(), std::vector<Kind>{Kind::GetTextLength});
+}
+
+TEST_F(DecoderCaptureTest, AMissingOrVanishedTextWindowReadsAsLengthZero) {
+    main = desktop.AddTopWindow(u"TMainForm", u"MRP40 Morse Decoder");
+    for (int i = 0; i < 3; ++i) desktop.AddChild(main, u"TPanel");
+    EXPECT_EQ(Read(), u"");
+    EXPECT_TRUE(desktop.Messages().empty());
+
+    // The text window comes up late as the fourth child, is read, then goes again.
+    textWindow = desktop.AddChild(main, u"TMemo", u"CQ DE");
+    EXPECT_EQ(Read(), u"CQ D");
+    desktop.Destroy(textWindow);
+    EXPECT_EQ(Read(), u"");
+    EXPECT_EQ(capture.DecoderTextLen(), 0);
+
+    // A text window back with text: delivered from its start.
+    textWindow = desktop.AddChild(main, u"TMemo", u"QQ9QQ K");
+    EXPECT_EQ(Read(), u"QQ9QQ ");
+}
+
+TEST_F(DecoderCaptureTest, ATextWindowThatGoesWhileBeingReadDeliversNothing) {
+    // Gone with its length query, then (another MRP40 instance) gone with its text query.
+    for (const Kind goneWith : {Kind::GetTextLength, Kind::GetText}) {
+        StartMrp40(u"CQ");
+        EXPECT_EQ(Read(), u"C");
+        desktop.SetTextDirectly(textWindow, u"CQ DE");
+        desktop.OnMessage(textWindow, [&, goneWith](const FakeDesktop::Message& m) {
+            if (m.kind == goneWith) desktop.Destroy(m.window);
+        });
+        EXPECT_EQ(Read(), u"");
+        EXPECT_EQ(capture.DecoderTextLen(), 0);
+        desktop.Destroy(main);
+    }
+}
+
+TEST_F(DecoderCaptureTest, AQueryNotAnsweredInTimeChangesNothing) {
+    StartMrp40(u"CQ");
+    EXPECT_EQ(Read(), u"C");
+
+    // The length is not answered: nothing delivered, the old length kept.
+    desktop.SetTextDirectly(textWindow, u"CQ DE");
+    desktop.SetAnswering(textWindow, false);
+    EXPECT_EQ(Read(), u"");
+    EXPECT_EQ(capture.DecoderTextLen(), 2);
+
+    // The length is answered but the text is not.
+    desktop.SetAnswering(textWindow, true);
+    desktop.OnMessage(textWindow, [&](const FakeDesktop::Message& m) {
+        if (m.kind == Kind::GetTextLength) desktop.SetAnswering(m.window, false);
+    });
+    EXPECT_EQ(Read(), u"");
+    EXPECT_EQ(capture.DecoderTextLen(), 2);
+
+    // Answering again, the growth comes once: not the whole text again, nothing lost.
+    desktop.OnMessage(textWindow, {});
+    desktop.SetAnswering(textWindow, true);
+    EXPECT_EQ(Read(), u"Q D");
+    EXPECT_EQ(Read(), u"");
+}
+
+TEST_F(DecoderCaptureTest, ARestartedMrp40IsComparedWithTheLengthLeftBefore) {
+    EXPECT_FALSE(capture.FindDecoderWindow());
+    EXPECT_EQ(capture.GetDecoderText(), u"");
+
+    StartMrp40(u"HELLO");
+    EXPECT_EQ(Read(), u"HELL");
+    desktop.Destroy(main);
+    desktop.ClearLog();
+    EXPECT_FALSE(capture.FindDecoderWindow());
+    EXPECT_EQ(capture.DecoderWnd(), platform::kNoWindow);
+    EXPECT_EQ(capture.GetDecoderText(), u"");
+    EXPECT_TRUE(desktop.Messages().empty());
+    EXPECT_EQ(capture.DecoderTextLen(), 5);
+
+    StartMrp40(u"QQ9QQ DE QQ1QQ");
+    EXPECT_EQ(Read(), u"Q DE QQ1Q");
+}
+
+}  // namespace
+}  // namespace corvane::rx

@@ -1,0 +1,251 @@
+// The RX window's logic: hold-off from the mouse, the word pick and its menu, the copy actions, receiving on and off.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "entry/field_setter.h"
+#include "fakes/fake_rx_view.h"
+#include "rx/popup_menu.h"
+#include "rx/rx_ids.h"
+#include "rx/rx_window.h"
+
+namespace corvane::rx {
+namespace {
+
+using entry::Field;
+
+class RecordingFieldSetter : public entry::FieldSetter {
+public:
+    void SetField(Field field, std::u16string_view text) override { set.emplace_back(field, text); }
+    std::vector<std::pair<Field, std::u16string>> set;
+};
+
+class RxWindowTest : public ::testing::Test {
+protected:
+    void ShowLines(std::vector<std::u16string> lines) { view.pane.lines = std::move(lines); }
+    // A double-click as the control delivers it: press, release, double-click, press, release.
+    void DoubleClick() {
+        core.RxPanelMouseDown();
+        core.RxPanelMouseUp();
+        core.RxPanelDblClick();
+        core.RxPanelMouseDown();
+        core.RxPanelMouseUp();
+    }
+    // A right-click: the selection stays, the menu opens at the mouse.
+    void RightClick(int choice) {
+        view.menuChoice = choice;
+        core.RxPanelMouseDown();
+        core.RxPanelMouseUp();
+        core.PopupMenuAt(view.cursor);
+    }
+
+    fakes::FakeRxView view;
+    RxTextFlow flow;
+    RecordingFieldSetter fields;
+    RxWindowCore core{view, flow, fields};
+};
+
+TEST_F(RxWindowTest, EveryItemOfTheMenuHasItsHandler) {
+    for (const auto& item : kPopupMenu) {
+        if (ui::IsSeparator(item)) EXPECT_EQ(item.id, 0);
+        else EXPECT_TRUE(core.MenuCommand(item.id)) << item.id;
+    }
+    EXPECT_FALSE(core.MenuCommand(ids::kRxPanel));
+}
+
+TEST(RxWordPick, FromTheStartOfTheControlsSelection) {
+    struct Case {
+        const char* what;
+        std::vector<std::u16string> lines;
+        std::u16string selected;  // the control's own selection after the double-click
+        std::u16string copied;
+    };
+    const Case cases[] = {
+        {"a callsign with a slash between two words", {u"CQ TEST", u"DE QQ9QQ/P K"}, u"QQ9QQ", u"QQ9QQ/P"},
+        {"started after the slash, the pick walks back", {u"DE QQ9QQ/P K"}, u"P", u"QQ9QQ/P"},
+        {"a lone digit falls back to the selection", {u"RST 5 NN"}, u"5 NN", u"5 NN"},
+        {"a '?' start takes the word characters after it", {u"DE ?QQ9QQ K"}, u"?QQ9QQ", u"?QQ9QQ"},
+        {"a lone '?' falls back to the selection", {u"QRL ? K"}, u"? K", u"? K"},
+        {"a letter from U+0080 up ends the word", {u"DE QQ9\u00c4QQ K"}, u"QQ9\u00c4QQ", u"QQ9"},
+        {"the first character belongs to the word whatever it is", {u"DE \u00c4QQ9 K"}, u"\u00c4QQ9", u"\u00c4QQ9"},
+        {"a word never spans two lines", {u"CQ", u"DE"}, u"DE", u"DE"},
+        {"from a line's end the pick walks back", {u"CQ", u"DE"}, u"\r\nDE", u"CQ"},
+        {"lower case is kept", {u"de qq9qq k"}, u"qq9qq", u"qq9qq"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes::FakeRxView view;
+        RxTextFlow flow;
+        RecordingFieldSetter fields;
+        RxWindowCore core{view, flow, fields};
+        view.pane.lines = c.lines;
+        view.Select(c.selected);
+        core.RxPanelDblClick();
+        core.RxPanelMouseUp();
+        EXPECT_EQ(core.RxCopyText(), c.copied);
+        EXPECT_EQ(view.menusAt.size(), 1u);
+        EXPECT_FALSE(core.RxWordPick());
+    }
+}
+
+TEST(RxWordPick, WordAtTheTextsEnd) {
+    EXPECT_EQ(WordAt(u"CQ DE", 5), u"DE");
+    EXPECT_EQ(WordAt(u"CQ ", 3), u"");
+    EXPECT_EQ(WordAt(u"", 0), u"");
+    EXPECT_EQ(WordAt(u"CQ", 99), u"CQ");
+}
+
+TEST_F(RxWindowTest, ThePickedWordOpensTheMenuBesideTheCursorAndIsCopied) {
+    ShowLines({u"CQ TEST DE QQ9QQ/P QQ9QQ/P TEST"});
+    view.Select(u"QQ9QQ");
+    view.cursor = {-200, 120};
+    view.menuChoice = ids::kC2;
+    DoubleClick();
+    ASSERT_EQ(view.menusAt.size(), 1u);
+    EXPECT_EQ(view.menusAt[0].x, -195);
+    EXPECT_EQ(view.menusAt[0].y, 125);
+    // The menu's open event did not put the control's selection in place of the word.
+    EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallHRD, u"QQ9QQ/P"}}));
+    EXPECT_FALSE(core.RxWordPick());
+    EXPECT_EQ(flow.RxHoldOff(), 0);
+}
+
+TEST_F(RxWindowTest, ADoubleClickInAnEmptyPaneOpensNoMenu) {
+    DoubleClick();
+    EXPECT_TRUE(view.menusAt.empty());
+    EXPECT_FALSE(core.RxWordPick());
+    EXPECT_EQ(flow.RxHoldOff(), 0);
+    EXPECT_EQ(core.RxCopyText(), u"");
+}
+
+TEST_F(RxWindowTest, TicksRunWhileThePickedWordsMenuIsOpen) {
+    ShowLines({u"CQ QQ9QQ"});
+    view.Select(u"QQ9QQ");
+    std::vector<std::int32_t> seen;
+    view.whileMenuOpen = [&] {
+        flow.Collect(u" K");
+        for (int i = 0; i < 11; ++i) {
+            flow.CountDownOrShow(view.pane);
+            seen.push_back(flow.RxHoldOff());
+        }
+    };
+    view.menuChoice = ids::kC4;
+    DoubleClick();
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0}));
+    EXPECT_EQ(view.pane.lines, std::vector<std::u16string>{u"CQ QQ9QQ K"});
+    // Text shown meanwhile does not change what is copied.
+    EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallWKD, u"QQ9QQ"}}));
+    EXPECT_EQ(flow.RxHoldOff(), 0);
+}
+
+TEST_F(RxWindowTest, TheMouseHoldsTheFlowWhileSelecting) {
+    ShowLines({u"CQ DE QQ9QQ"});
+    core.RxPanelMouseDown();
+    EXPECT_EQ(flow.RxHoldOff(), 10);
+    view.Select(u"QQ9QQ");
+    core.RxPanelMouseUp();
+    EXPECT_EQ(flow.RxHoldOff(), 4);
+    view.Select(u" ");  // a selection of blanks is no selection
+    core.RxPanelMouseDown();
+    core.RxPanelMouseUp();
+    EXPECT_EQ(flow.RxHoldOff(), 0);
+}
+
+TEST_F(RxWindowTest, TheMouseLeavesTheCounterAloneWhileReceivingIsOff) {
+    ShowLines({u"CQ DE QQ9QQ"});
+    core.mnuRxEnableClick();
+    EXPECT_FALSE(core.ReceivingEnabled());
+    EXPECT_FALSE(core.IsChecked(ids::kMnuRxEnable));
+    view.Select(u"QQ9QQ");
+    core.RxPanelMouseDown();
+    core.RxPanelMouseUp();
+    DoubleClick();  // the word pick runs all the same
+    EXPECT_EQ(view.menusAt.size(), 1u);
+    EXPECT_EQ(flow.RxHoldOff(), 2147483647);
+
+    // Everything collected while off is shown on the next tick once receiving is on again.
+    flow.Collect(u" K");
+    flow.CountDownOrShow(view.pane);
+    EXPECT_EQ(flow.RxPending(), u" K");
+    core.MenuCommand(ids::kMnuRxEnable);
+    EXPECT_TRUE(core.IsChecked(ids::kMnuRxEnable));
+    EXPECT_EQ(flow.RxHoldOff(), 0);
+    flow.CountDownOrShow(view.pane);
+    EXPECT_EQ(view.pane.lines.back(), u"CQ DE QQ9QQ K");
+}
+
+TEST_F(RxWindowTest, CopyActionsTakeTheSelectionAsTheMenuOpened) {
+    struct Case {
+        int command;
+        std::u16string selected;
+        Field field;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {ids::kC2, u" qq9qq/p ", Field::CallHRD, u"qq9qq/p"},
+        {ids::kC3, u"5NN", Field::NR1, u"522"},
+        {ids::kC3, u"ATT", Field::NR1, u"100"},
+        {ids::kC3, u"5nn", Field::NR1, u"5nn"},
+        {ids::kC4, u"QQ1QQ ", Field::CallWKD, u"QQ1QQ"},
+        {ids::kCopytoWorkedCallsign1, u" 5NN ", Field::NR2, u"522"},
+        {ids::kCopytoWorkedCallsign1, u"T1N", Field::NR2, u"012"},
+        {ids::kC2, u"", Field::CallHRD, u""},  // nothing selected empties the field
+    };
+    ShowLines({u"CQ DE qq9qq/p 5NN ATT 5nn QQ1QQ  5NN T1N"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << c.command << " on case " << (&c - cases));
+        fields.set.clear();
+        if (c.selected.empty()) view.Select(0, 0);
+        else view.Select(c.selected);
+        RightClick(c.command);
+        EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{c.field, c.text}}));
+    }
+}
+
+TEST_F(RxWindowTest, ClosingTheMenuWithoutAChoiceDoesNothing) {
+    ShowLines({u"CQ"});
+    view.Select(u"CQ");
+    RightClick(0);
+    EXPECT_TRUE(fields.set.empty());
+    EXPECT_EQ(core.RxCopyText(), u"CQ");
+}
+
+TEST_F(RxWindowTest, ClearRxWhileReceivingKeepsWhatIsHeldBack) {
+    ShowLines({u"CQ DE QQ9QQ"});
+    flow.Collect(u"QQ1QQ");
+    view.Select(u"QQ9QQ");
+    core.RxPanelMouseDown();
+    core.RxPanelMouseUp();
+    ASSERT_EQ(flow.RxHoldOff(), 4);
+    core.C1Click();
+    EXPECT_TRUE(view.pane.lines.empty());
+    EXPECT_EQ(flow.RxHoldOff(), 4);
+    EXPECT_EQ(flow.RxPending(), u"QQ1QQ");
+    EXPECT_TRUE(core.ReceivingEnabled());
+    for (int i = 0; i < 5; ++i) flow.CountDownOrShow(view.pane);
+    EXPECT_EQ(view.pane.lines, std::vector<std::u16string>{u"QQ1QQ"});
+}
+
+TEST_F(RxWindowTest, ClearRxWhileOffDiscardsWhatCameAndSwitchesReceivingOn) {
+    ShowLines({u"CQ DE QQ9QQ"});
+    core.mnuRxEnableClick();
+    for (int i = 0; i < 120; ++i) {
+        flow.Collect(u"E");
+        flow.CountDownOrShow(view.pane);
+    }
+    core.C1Click();
+    EXPECT_TRUE(view.pane.lines.empty());
+    EXPECT_EQ(flow.RxPending(), u"");
+    EXPECT_EQ(flow.RxHoldOff(), 0);
+    EXPECT_TRUE(core.IsChecked(ids::kMnuRxEnable));
+
+    flow.Collect(u"TEST");
+    flow.CountDownOrShow(view.pane);
+    EXPECT_EQ(view.pane.lines, std::vector<std::u16string>{u"TEST"});
+}
+
+}  // namespace
+}  // namespace corvane::rx

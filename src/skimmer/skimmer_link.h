@@ -1,0 +1,116 @@
+// The link to CW Skimmer's telnet server: connection attempts, login, click messages, the watchdog.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "entry/field_setter.h"
+#include "platform/process_list.h"
+#include "platform/tcp_link.h"
+#include "skimmer/telnet_protocol.h"
+#include "ui/menu_table.h"
+
+namespace corvane::skimmer {
+
+inline constexpr std::u16string_view kSkimmerHost = u"127.0.0.1";
+inline constexpr std::uint16_t kSkimmerPort = 7300;
+// The fixed name the watchdog looks for, whatever file the settings name.
+inline constexpr std::u16string_view kSkimmerExe = u"CwSkimmer.exe";
+
+// The attempts start right after the launch, so they must outlast CW Skimmer's own start-up:
+// about half a minute.
+inline constexpr int kMaxConnectAttempts = 30;
+inline constexpr std::chrono::milliseconds kRetryPause{1000};
+inline constexpr std::u16string_view kNoAnswerText = u"CW Skimmer did not answer on 127.0.0.1:7300; not connected.";
+inline constexpr std::u16string_view kNoAnswerCaption = u"Warning";
+// "Start CW Skimmer" reads so while the attempts run; choosing it then cancels them.
+inline constexpr std::u16string_view kCancelConnectingCaption = u"Cancel CW Skimmer connection";
+
+// Data that arrives while the popup is open waits for it to close. Only the start of a chunk and a
+// greeting in it matter, so beyond this much the rest is dropped rather than kept for a menu that
+// may stay open for hours.
+inline constexpr std::size_t kHeldDataLimit = 64 * 1024;
+
+// What the link asks of the main window.
+class SkimmerHost {
+public:
+    virtual ~SkimmerHost() = default;
+    // Pops `menu` up at the mouse pointer (screen coordinates, no offset) and returns when it
+    // closes: the chosen item's command, or 0 when none was chosen.
+    virtual int PopUpAtCursor(ui::MenuTable menu) = 0;
+    // SkimmerLink::RetryTimerTimer after `pause`; the link stops the timer when it fires.
+    virtual void StartRetryTimer(std::chrono::milliseconds pause) = 0;
+    virtual void StopRetryTimer() = 0;
+    // One line in a modal box with an OK button and a warning icon.
+    virtual void ShowWarning(std::u16string_view text, std::u16string_view caption) = 0;
+    // While true, "Start CW Skimmer" reads kCancelConnectingCaption and calls CancelConnecting.
+    virtual void ConnectingChanged(bool connecting) = 0;
+    virtual void StartDecoderTick() = 0;
+};
+
+// Everything runs on the GUI thread; the connection's events arrive through its message loop.
+class SkimmerLink : platform::TcpLinkEvents {
+public:
+    SkimmerLink(platform::TcpLink& link, platform::ProcessList& processes, entry::FieldSetter& fields,
+                SkimmerHost& host);
+    // Drops the connection, so that no event reaches a link that is gone.
+    ~SkimmerLink() override;
+    SkimmerLink(const SkimmerLink&) = delete;
+    SkimmerLink& operator=(const SkimmerLink&) = delete;
+
+    // "Start CW Skimmer", once CW Skimmer has been launched: drops any connection and makes up to
+    // kMaxConnectAttempts attempts, kRetryPause apart, without blocking. When they end (connected,
+    // cancelled or given up) the decoder tick is started again; giving up is told in one line.
+    void StartConnecting();
+    // Ends the attempts silently.
+    void CancelConnecting();
+    bool Connecting() const { return state_ == State::Connecting; }
+    void RetryTimerTimer();
+
+    // The last step of every decoder tick: the connection is dropped once no CW Skimmer runs.
+    // It never connects.
+    void SkimmerWatchdog();
+
+    // Open and not closed by the peer, or received data still waits to be handled.
+    bool Connected() const;
+    // The text between the first two double quotes of the last click message; empty at first.
+    const std::u16string& SkimmerCall() const { return skimmerCall_; }
+
+private:
+    enum class State { Unconnected, Connecting, Open };
+
+    // platform::TcpLinkEvents
+    void OnConnected() override;
+    void OnConnectFailed() override;
+    void OnReceived(std::span<const std::uint8_t> bytes) override;
+    void OnClosedByPeer() override;
+
+    void Attempt();
+    void EndAttempts();
+    void Disconnect();
+    void SendString(std::u16string_view text);
+    void Keep(Bytes chunk);
+    void HandleChunks();
+    void skimmerDataAvailable(std::span<const std::uint8_t> chunk);
+
+    platform::TcpLink& link_;
+    platform::ProcessList& processes_;
+    entry::FieldSetter& fields_;
+    SkimmerHost& host_;
+
+    State state_ = State::Unconnected;
+    int attempts_ = 0;
+    TelnetProtocol protocol_;    // one per connection
+    bool closedByPeer_ = false;
+    std::deque<Bytes> queued_;   // chunks of the feed being handled
+    Bytes held_;                 // what arrived while a chunk was being handled, as one chunk
+    bool handling_ = false;
+    std::u16string skimmerCall_;
+};
+
+}  // namespace corvane::skimmer

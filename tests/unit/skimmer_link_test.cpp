@@ -1,0 +1,374 @@
+// The skimmer link: connection attempts, the data event and its popup, re-entrant data, the watchdog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fakes/fake_process_list.h"
+#include "fakes/fake_tcp_link.h"
+#include "skimmer/skimmer_ids.h"
+#include "skimmer/skimmer_link.h"
+
+namespace corvane {
+namespace {
+
+using entry::Field;
+using fakes::FakeTcpLink;
+using skimmer::SkimmerLink;
+
+std::string Narrow(std::u16string_view text) {
+    std::string narrow;
+    for (const char16_t c : text) narrow += c < 128 ? static_cast<char>(c) : '#';
+    return narrow;
+}
+
+// The main window as the link sees it; every call goes into the shared journal.
+class FakeSkimmerHost : public skimmer::SkimmerHost {
+public:
+    explicit FakeSkimmerHost(std::vector<std::string>& journal) : journal_(journal) {}
+
+    int PopUpAtCursor(ui::MenuTable menu) override {
+        journal_.push_back("popup");
+        captions.clear();
+        for (const auto& item : menu) captions.push_back(Narrow(item.caption));
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        // The menu's modal loop: whatever the test lets happen meanwhile, then the user's choice.
+        const int command = whileOpen ? whileOpen() : choose;
+        --depth;
+        return command;
+    }
+    void StartRetryTimer(std::chrono::milliseconds pause) override {
+        journal_.push_back("retry timer " + std::to_string(pause.count()) + " ms");
+    }
+    void StopRetryTimer() override { journal_.push_back("retry timer stopped"); }
+    void ShowWarning(std::u16string_view text, std::u16string_view caption) override {
+        journal_.push_back("warning \"" + Narrow(text) + "\" caption \"" + Narrow(caption) + "\"");
+    }
+    void ConnectingChanged(bool connecting) override {
+        journal_.push_back(connecting ? "connecting" : "not connecting");
+    }
+    void StartDecoderTick() override { journal_.push_back("decoder tick started"); }
+
+    int choose = 0;
+    std::function<int()> whileOpen;
+    std::vector<std::string> captions;
+    int depth = 0, maxDepth = 0;
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+class RecordingFields : public entry::FieldSetter {
+public:
+    void SetField(Field field, std::u16string_view text) override { sets.emplace_back(field, text); }
+    std::vector<std::pair<Field, std::u16string>> sets;
+};
+
+class SkimmerLinkTest : public ::testing::Test {
+protected:
+    void Connect() {
+        link.StartConnecting();
+        ASSERT_TRUE(tcp.Accept());
+        journal.clear();
+    }
+    std::string Sent() const { return std::string(tcp.sent.begin(), tcp.sent.end()); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+    }
+    void RunningProcesses(std::vector<platform::ProcessEntry> running) { processes.processes = std::move(running); }
+
+    std::vector<std::string> journal;
+    FakeTcpLink tcp{journal};
+    fakes::FakeProcessList processes;
+    RecordingFields fields;
+    FakeSkimmerHost host{journal};
+    SkimmerLink link{tcp, processes, fields, host};
+};
+
+// --- Connection attempts ---
+
+TEST_F(SkimmerLinkTest, AttemptsPauseBetweenFailuresAndGiveUpAtTheBound) {
+    link.StartConnecting();
+    EXPECT_EQ(journal, (std::vector<std::string>{"connecting", "connect 127.0.0.1:7300"}));
+    for (int attempt = 1; attempt < skimmer::kMaxConnectAttempts; ++attempt) {
+        ASSERT_TRUE(tcp.Refuse());
+        // No next attempt until the pause is over.
+        EXPECT_EQ(journal.back(), "retry timer 1000 ms");
+        EXPECT_EQ(tcp.state, FakeTcpLink::State::Idle);
+        link.RetryTimerTimer();
+        EXPECT_EQ(journal.back(), "connect 127.0.0.1:7300");
+        EXPECT_TRUE(link.Connecting());
+    }
+    journal.clear();
+    ASSERT_TRUE(tcp.Refuse());
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "not connecting",
+                           "decoder tick started",
+                           "warning \"CW Skimmer did not answer on 127.0.0.1:7300; not connected.\" caption \"Warning\"",
+                       }));
+    EXPECT_FALSE(link.Connecting());
+    EXPECT_FALSE(link.Connected());
+    link.RetryTimerTimer();  // a tick that was already queued starts nothing
+    EXPECT_EQ(Count("connect 127.0.0.1:7300"), 0);
+}
+
+TEST_F(SkimmerLinkTest, ALaterAttemptSucceeds) {
+    link.StartConnecting();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(tcp.Refuse());
+        link.RetryTimerTimer();
+    }
+    journal.clear();
+    ASSERT_TRUE(tcp.Accept());
+    EXPECT_EQ(journal, (std::vector<std::string>{"not connecting", "decoder tick started"}));
+    EXPECT_TRUE(link.Connected());
+    EXPECT_FALSE(link.Connecting());
+}
+
+TEST_F(SkimmerLinkTest, CancelEndsTheAttemptsSilently) {
+    // During the pause, and while an attempt is under way.
+    for (const bool duringPause : {true, false}) {
+        journal.clear();
+        link.StartConnecting();
+        if (duringPause) {
+            ASSERT_TRUE(tcp.Refuse());
+        }
+        journal.clear();
+        link.CancelConnecting();
+        std::vector<std::string> expected{"retry timer stopped", "not connecting", "decoder tick started"};
+        if (!duringPause) expected.insert(expected.begin() + 1, "disconnect");
+        EXPECT_EQ(journal, expected) << duringPause;
+        EXPECT_FALSE(link.Connecting());
+        EXPECT_FALSE(tcp.Accept());  // the abandoned attempt reports nothing
+        link.RetryTimerTimer();
+        EXPECT_EQ(Count("connect 127.0.0.1:7300"), 0);
+    }
+    journal.clear();
+    link.CancelConnecting();  // nothing to cancel
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SkimmerLinkTest, StartWhileConnectedDropsTheConnectionAndConnectsAnew) {
+    Connect();
+    ASSERT_TRUE(tcp.Deliver("\xff\xf1"));  // the old server spoke telnet
+    link.StartConnecting();
+    EXPECT_EQ(journal, (std::vector<std::string>{"disconnect", "connecting", "connect 127.0.0.1:7300"}));
+    EXPECT_FALSE(link.Connected());
+    ASSERT_TRUE(tcp.Accept());
+    tcp.sent.clear();
+    ASSERT_TRUE(tcp.Deliver("Welcome\r\n"));
+    EXPECT_EQ(Sent(), "Q0QQ\r\n\n");  // the new connection has not
+}
+
+TEST_F(SkimmerLinkTest, PeerCloseLeavesTheLinkDown) {
+    Connect();
+    ASSERT_TRUE(tcp.ClosePeer());
+    EXPECT_FALSE(link.Connected());
+    RunningProcesses({{u"CwSkimmer.exe", 10}});
+    link.SkimmerWatchdog();
+    EXPECT_TRUE(journal.empty());  // nothing reconnects
+}
+
+// --- The data event ---
+
+struct ChunkCase {
+    const char* name;
+    std::string before;  // read earlier on the same connection
+    std::string chunk;
+    std::string sent;    // everything that went out
+    bool popup;
+    std::u16string skimmerCall;  // "OLD" is what the previous click left
+};
+
+const ChunkCase kChunks[] = {
+    {"upper-case prefix", "", "TO ALL DE SKIMMER \"DL1ABC\"\r\n", "", true, u"DL1ABC"},
+    {"mixed-case prefix", "", "To ALL de SKIMMER \"5NN\"\r\n", "", true, u"5NN"},
+    {"lower-case prefix", "", "to all de skimmer \"k1abc\"", "", true, u"k1abc"},
+    {"picked text as received", "", "TO ALL DE SKIMMER: spotted \" dl1abc/p \" 7012.3\r\n", "", true, u" dl1abc/p "},
+    {"quote on a later line", "", "TO ALL DE SKIMMER \"DL1\r\nABC\"", "", true, u"DL1\r\nABC"},
+    {"byte above 127", "", "TO ALL DE SKIMMER \"D\xe9L\"", "", true, u"D\xfffdL"},
+    {"two messages, the first counts", "", "TO ALL DE SKIMMER \"AA1A\"\r\nTO ALL DE SKIMMER \"BB2B\"\r\n", "", true,
+     u"AA1A"},
+    {"blank before the prefix", "", " TO ALL DE SKIMMER \"X1X\"", "", false, u"OLD"},
+    {"a line before the prefix", "", "DX de X1X\r\nTO ALL DE SKIMMER \"X1X\"", "", false, u"OLD"},
+    {"prefix cut short", "", "TO ALL DE SKIMME", "", false, u"OLD"},
+    {"no quote", "", "TO ALL DE SKIMMER X1X\r\n", "", false, u"OLD"},
+    {"empty quotes", "", "TO ALL DE SKIMMER \"\" \"X1X\"", "", false, u"OLD"},
+    {"no closing quote", "", "TO ALL DE SKIMMER \"X1X\r\n", "", false, u"OLD"},
+    {"greeting", "", "Welcome to CW Skimmer\r\n", "Q0QQ\r\n\n", false, u"OLD"},
+    {"greeting after telnet", "\xff\xf1", "Welcome\r\n", "Q0QQ\r\n", false, u"OLD"},
+    {"telnet in the greeting's read", "",
+     "Welcome\xff\xfd\x18",  // IAC DO TERMINAL-TYPE after the greeting, in the same read
+     "\xff\xfb\x18Q0QQ\r\n", false, u"OLD"},
+    {"greeting wins over a click", "", "TO ALL DE SKIMMER \"X1X\"\r\nWelcome\r\n", "Q0QQ\r\n\n", false, u"OLD"},
+    {"lower-case greeting", "", "welcome to CW Skimmer\r\n", "", false, u"OLD"},
+};
+
+TEST_F(SkimmerLinkTest, DataEventTable) {
+    for (const auto& c : kChunks) {
+        Connect();
+        ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"OLD\""));
+        if (!c.before.empty()) {
+            ASSERT_TRUE(tcp.Deliver(c.before));
+        }
+        tcp.sent.clear();
+        journal.clear();
+        ASSERT_TRUE(tcp.Deliver(c.chunk));
+        EXPECT_EQ(Sent(), c.sent) << c.name;
+        EXPECT_EQ(Count("popup"), c.popup ? 1 : 0) << c.name;
+        EXPECT_EQ(link.SkimmerCall(), c.skimmerCall) << c.name;
+    }
+    EXPECT_TRUE(fields.sets.empty());  // the menu closed unused every time
+}
+
+TEST_F(SkimmerLinkTest, PopupActionsFillTheirField) {
+    struct Case {
+        std::string picked;
+        int command;
+        Field field;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"5NN", skimmer::ids::kPopupHeard, Field::CallHRD, u"5NN"},
+        {"5NN", skimmer::ids::kPopupE1, Field::NR1, u"599"},
+        {"5NN", skimmer::ids::kPopupWorked, Field::CallWKD, u"5NN"},
+        {"5NN", skimmer::ids::kPopupN1, Field::NR2, u"522"},
+        {" TAN 5nn\r\n", skimmer::ids::kPopupE1, Field::NR1, u"019 5nn"},
+        {" TAN 5nn\r\n", skimmer::ids::kPopupN1, Field::NR2, u"012 5nn"},
+        {"\tdl1abc ", skimmer::ids::kPopupHeard, Field::CallHRD, u"dl1abc"},
+        {"DL1\r\nABC", skimmer::ids::kPopupWorked, Field::CallWKD, u"DL1\r\nABC"},
+    };
+    Connect();
+    for (const auto& c : cases) {
+        fields.sets.clear();
+        host.choose = c.command;
+        ASSERT_TRUE(tcp.Deliver("To ALL de SKIMMER \"" + c.picked + "\"\r\n"));
+        ASSERT_EQ(fields.sets.size(), 1u) << c.picked;
+        EXPECT_EQ(fields.sets[0].first, c.field) << c.picked;
+        EXPECT_EQ(fields.sets[0].second, c.text) << c.picked;
+    }
+    EXPECT_EQ(host.captions, (std::vector<std::string>{"Heard", "NR Heard", "-", "Worked", "NR Worked"}));
+
+    fields.sets.clear();
+    host.choose = 0;  // closed without a choice
+    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"X1X\""));
+    EXPECT_TRUE(fields.sets.empty());
+}
+
+// The popup's modal loop goes on delivering received data: it must wait for the menu, and what
+// arrived meanwhile is handled afterwards as one chunk.
+TEST_F(SkimmerLinkTest, DataArrivingWhileThePopupIsOpenWaitsForIt) {
+    Connect();
+    int popups = 0;
+    host.whileOpen = [&] {
+        if (++popups == 1) {
+            EXPECT_TRUE(tcp.Deliver("TO ALL DE SKI"));
+            EXPECT_TRUE(tcp.Deliver("\xff\xfd\x18"));  // negotiation is answered at once
+            EXPECT_EQ(Sent(), "\xff\xfb\x18");
+            EXPECT_TRUE(tcp.Deliver("MMER \"BBB\"\r\n"));
+            EXPECT_EQ(link.SkimmerCall(), u"AAA");
+        }
+        return skimmer::ids::kPopupHeard;
+    };
+    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
+    EXPECT_EQ(popups, 2);
+    EXPECT_EQ(host.maxDepth, 1);
+    ASSERT_EQ(fields.sets.size(), 2u);
+    EXPECT_EQ(fields.sets[0].second, u"AAA");  // each choice acts on the text it was popped up for
+    EXPECT_EQ(fields.sets[1].second, u"BBB");
+}
+
+TEST_F(SkimmerLinkTest, DataHeldByThePopupOutlivesThePeerButNotADisconnect) {
+    Connect();
+    RunningProcesses({{u"CwSkimmer.exe", 10}});
+    int popups = 0;
+    host.whileOpen = [&] {
+        if (++popups == 1) {
+            EXPECT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"BBB\""));
+            EXPECT_TRUE(tcp.ClosePeer());
+            EXPECT_TRUE(link.Connected());  // data still waits to be handed over
+            link.SkimmerWatchdog();
+            EXPECT_EQ(Count("disconnect"), 0);
+        }
+        return 0;
+    };
+    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\""));
+    EXPECT_EQ(popups, 2);
+    EXPECT_EQ(link.SkimmerCall(), u"BBB");
+    EXPECT_FALSE(link.Connected());
+
+    // CW Skimmer ends while the menu is open: the watchdog's tick drops what was held.
+    Connect();
+    RunningProcesses({});
+    popups = 0;
+    host.whileOpen = [&] {
+        if (++popups == 1) {
+            EXPECT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"CCC\""));
+            link.SkimmerWatchdog();
+            EXPECT_EQ(Count("disconnect"), 1);
+        }
+        return 0;
+    };
+    // Two chunks in one read (IAC EOR between them): the second goes with the connection.
+    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\xff\xefTO ALL DE SKIMMER \"DDD\""));
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(link.SkimmerCall(), u"AAA");
+}
+
+TEST_F(SkimmerLinkTest, HeldDataIsBounded) {
+    Connect();
+    int popups = 0;
+    host.whileOpen = [&] {
+        if (++popups == 1) {
+            EXPECT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"BBB\"" + std::string(skimmer::kHeldDataLimit, 'x')));
+            for (int i = 0; i < 4; ++i) EXPECT_TRUE(tcp.Deliver(std::string(1 << 16, 'y') + "Welcome"));
+        }
+        return 0;
+    };
+    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\""));
+    EXPECT_EQ(popups, 2);  // the start of what arrived was kept
+    EXPECT_EQ(link.SkimmerCall(), u"BBB");
+    EXPECT_EQ(Sent(), "");  // the greetings beyond the bound were dropped
+}
+
+// --- The watchdog ---
+
+TEST_F(SkimmerLinkTest, WatchdogDropsTheConnectionWhenNoCwSkimmerRuns) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<platform::ProcessEntry>> running;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"running", std::vector<platform::ProcessEntry>{{u"explorer.exe", 5}, {u"CwSkimmer.exe", 10}}, false},
+        {"none", std::vector<platform::ProcessEntry>{{u"explorer.exe", 5}}, true},
+        {"other letter case", std::vector<platform::ProcessEntry>{{u"CWSkimmer.exe", 10}}, true},
+        {"another file name", std::vector<platform::ProcessEntry>{{u"CwSkimmer64.exe", 10}}, true},
+        {"no process list", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        Connect();
+        processes.processes = c.running;
+        link.SkimmerWatchdog();
+        EXPECT_EQ(Count("disconnect"), c.dropped ? 1 : 0) << c.name;
+        EXPECT_EQ(link.Connected(), !c.dropped) << c.name;
+    }
+}
+
+TEST_F(SkimmerLinkTest, WatchdogNeverConnectsAndStillReadsTheList) {
+    link.SkimmerWatchdog();  // never connected
+    link.StartConnecting();
+    journal.clear();
+    link.SkimmerWatchdog();  // while connecting: the attempts go on
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(link.Connecting());
+    EXPECT_EQ(processes.snapshots, 2);
+}
+
+}  // namespace
+}  // namespace corvane

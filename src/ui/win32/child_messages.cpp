@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "ui/win32/exception_boundary.h"
+#include "platform/win32/exception_boundary.h"
 
 namespace corvane::ui::win32 {
 
@@ -15,7 +15,7 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, SubclassProc, kSubclassId);
     auto* sink = reinterpret_cast<ChildMessageSink*>(data);
     const std::optional<LRESULT> handled =
-        Guarded([&] { return sink->OnChildMessage(hwnd, message, wParam, lParam); }, std::optional<LRESULT>(0));
+        corvane::win32::Guarded([&] { return sink->OnChildMessage(hwnd, message, wParam, lParam); }, std::optional<LRESULT>(0));
     return handled ? *handled : DefSubclassProc(hwnd, message, wParam, lParam);
 }
 

@@ -1,7 +1,7 @@
 // The base of Corvane's windows: creation, message routing, position and the exception boundary.
 #include "ui/win32/form.h"
 
-#include "ui/win32/exception_boundary.h"
+#include "platform/win32/exception_boundary.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/theme_painter.h"
 
@@ -88,7 +88,7 @@ LRESULT CALLBACK Form::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     }
     auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return Guarded([&] { return form->OnMessage(message, wParam, lParam); }, LRESULT{0});
+    return corvane::win32::Guarded([&] { return form->OnMessage(message, wParam, lParam); }, LRESULT{0});
 }
 
 }  // namespace corvane::ui::win32

@@ -1,7 +1,7 @@
-// The one place where an exception caught at a window procedure is reported.
-#include "ui/win32/exception_boundary.h"
+// The one place where an exception caught at a window procedure (or a thread's note) is reported.
+#include "platform/win32/exception_boundary.h"
 
-namespace corvane::ui::win32 {
+namespace corvane::win32 {
 
 namespace {
 
@@ -15,4 +15,4 @@ void ReportCaughtException() noexcept {
     if (g_report) g_report();
 }
 
-}  // namespace corvane::ui::win32
+}  // namespace corvane::win32

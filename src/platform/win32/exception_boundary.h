@@ -1,7 +1,7 @@
-// The one place where an exception caught at a window procedure is reported.
+// The one place where an exception caught at a window procedure (or a thread's note) is reported.
 #pragma once
 
-namespace corvane::ui::win32 {
+namespace corvane::win32 {
 
 // Called from inside a catch block; the program sets it once at start-up to its default error report.
 using ExceptionReport = void (*)() noexcept;
@@ -20,4 +20,4 @@ Result Guarded(Handler&& handler, Result onError) noexcept {
     }
 }
 
-}  // namespace corvane::ui::win32
+}  // namespace corvane::win32

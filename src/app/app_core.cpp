@@ -8,16 +8,30 @@
 
 namespace corvane::app {
 
-AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host)
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kTimer1Interval{500};
+constexpr milliseconds kTimer2Interval{1000};
+constexpr milliseconds kCwTimerInterval{500};
+
+}  // namespace
+
+AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const RxWindowParts& rxWindow)
     : platform_(platform),
       host_(host),
+      rxPane_(rxWindow.pane),
       bridge_(platform.windows),
       panel_(host, bridge_, platform.boxes),
       watch_(bridge_, *this, [this](std::u16string_view text) { SetField(entry::Field::NR1, text); }),
-      rxWindow_(platform_) {}
+      capture_(platform.windows),
+      rxWindow_(rxWindow.view, flow_, *this),
+      rxEvents_(platform_, rxWindow_),
+      skimmer_(platform.tcp, platform.processes, *this, *this) {}
 
 void AppCore::FormCreate() {
-    host_.StartTimer(Timer::Timer1);
+    host_.StartTimer(Timer::Timer1, kTimer1Interval);
     RunSettingsAccess(SettingsAccess::MainCreated, *this, platform_.profile, platform_.module);
 }
 
@@ -42,19 +56,40 @@ void AppCore::Timer2Timer() {
     if (!closing_) watch_.Timer2Timer();
 }
 
-void AppCore::CwTimerTimer() {}
+void AppCore::StartTimer2() { host_.StartTimer(Timer::Timer2, kTimer2Interval); }
+
+void AppCore::StartDecoderTick() { host_.StartTimer(Timer::CwTimer, kCwTimerInterval); }
+
+void AppCore::CwTimerTimer() {
+    if (capture_.FindDecoderWindow()) {
+        flow_.Collect(capture_.GetDecoderText());
+        flow_.CountDownOrShow(rxPane_);
+        rxPane_.HideCaret();
+    }
+    skimmer_.SkimmerWatchdog();
+}
 
 void AppCore::S1Click() {
     host_.StopTimer(Timer::CwTimer);
     RunProgramInItsFolder(platform_.shell, platform_.boxes, mrpPath_);
-    host_.StartTimer(Timer::CwTimer);
+    StartDecoderTick();
     host_.ShowRxWindow();
 }
 
 void AppCore::S2Click() {
+    if (skimmer_.Connecting()) {
+        skimmer_.CancelConnecting();
+        return;
+    }
     host_.StopTimer(Timer::CwTimer);
+    // A launch the system refuses raises out of here: no connection is tried and the tick stays stopped.
     RunProgramInItsFolder(platform_.shell, platform_.boxes, skimmerPath_);
-    host_.StartTimer(Timer::CwTimer);
+    // The attempts start the decoder tick again when they end.
+    skimmer_.StartConnecting();
+}
+
+void AppCore::ShowWarning(std::u16string_view text, std::u16string_view caption) {
+    platform_.boxes.Show(text, caption, platform::BoxIcon::Warning);
 }
 
 void AppCore::Apply(Setting setting, const SettingValue& value) {
@@ -85,7 +120,7 @@ SettingValue AppCore::Current(Setting setting) {
     }
 }
 
-void AppCore::RxWindowSettings::Run(SettingsAccess access, ui::PlacedWindow& window) {
+void AppCore::RxEvents::Run(SettingsAccess access, ui::PlacedWindow& window) {
     struct Holder : SettingsHolder {
         explicit Holder(ui::PlacedWindow& w) : position(w, Setting::RxTop, Setting::RxLeft) {}
         void Apply(Setting setting, const SettingValue& value) override { position.Apply(setting, value); }
@@ -95,8 +130,8 @@ void AppCore::RxWindowSettings::Run(SettingsAccess access, ui::PlacedWindow& win
     RunSettingsAccess(access, holder, platform_.profile, platform_.module);
 }
 
-void AppCore::RxWindowSettings::FormCreate(ui::PlacedWindow& window) { Run(SettingsAccess::RxCreated, window); }
+void AppCore::RxEvents::FormCreate(ui::PlacedWindow& window) { Run(SettingsAccess::RxCreated, window); }
 
-void AppCore::RxWindowSettings::FormClose(ui::PlacedWindow& window) { Run(SettingsAccess::RxClosed, window); }
+void AppCore::RxEvents::FormClose(ui::PlacedWindow& window) { Run(SettingsAccess::RxClosed, window); }
 
 }  // namespace corvane::app

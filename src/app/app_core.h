@@ -7,12 +7,20 @@
 #include "app/main_window_host.h"
 #include "app/settings_file.h"
 #include "entry/entry_panel.h"
+#include "entry/field_setter.h"
 #include "logger/logger_bridge.h"
 #include "logger/logger_watch.h"
+#include "platform/process_list.h"
 #include "platform/profile.h"
 #include "platform/shell.h"
+#include "platform/tcp_link.h"
 #include "platform/window_system.h"
+#include "rx/decoder_capture.h"
+#include "rx/rx_pane.h"
+#include "rx/rx_text_flow.h"
+#include "rx/rx_window.h"
 #include "rx/rx_window_events.h"
+#include "skimmer/skimmer_link.h"
 
 namespace corvane::app {
 
@@ -23,13 +31,21 @@ struct PlatformServices {
     platform::ModulePath& module;
     platform::Shell& shell;
     platform::MessageBoxes& boxes;
+    platform::ProcessList& processes;
+    platform::TcpLink& tcp;
 };
 
-// Plain C++ over the platform seams and the main window's host interface, so that every sequence
-// runs, and is tested, without a window. The window classes route their events here.
-class AppCore : logger::WatchHost, SettingsHolder {
+// The RX window as the core sees it: its view for the mouse and the menu, its pane for the text.
+struct RxWindowParts {
+    rx::RxWindowView& view;
+    rx::RxPane& pane;
+};
+
+// Plain C++ over the platform seams and the windows' small interfaces, so that every sequence runs,
+// and is tested, without a window. The window classes route their events here.
+class AppCore : public entry::FieldSetter, logger::WatchHost, SettingsHolder, skimmer::SkimmerHost {
 public:
-    AppCore(const PlatformServices& platform, MainWindowHost& host);
+    AppCore(const PlatformServices& platform, MainWindowHost& host, const RxWindowParts& rxWindow);
 
     // The main window's creation: Timer1 runs from here, then its settings are read.
     void FormCreate();
@@ -38,48 +54,69 @@ public:
     void FormClose();
     void Timer1Timer() { watch_.Timer1Timer(); }
     void Timer2Timer();
-    // The decoder tick.
+    // The decoder tick: MRP40's new text into the RX pane, then the skimmer watchdog.
     void CwTimerTimer();
+    void SkimmerRetryTimer() { skimmer_.RetryTimerTimer(); }
     void S1Click();  // "Start MRP40"
-    void S2Click();  // "Start CW Skimmer"
+    void S2Click();  // "Start CW Skimmer"; while connecting, it cancels
     void cbHideClick(bool checked) { watch_.cbHideClick(checked); }
 
     entry::EntryPanel& Panel() { return panel_; }
-    rx::RxWindowEvents& RxWindow() { return rxWindow_; }
+    rx::RxWindowEvents& RxWindow() { return rxEvents_; }
 
     // The one way to set a field from outside the panel (read-back, RX copies, skimmer popup):
     // a text that differs from the field's is a change, and a change is pushed to the logger.
-    void SetField(entry::Field field, std::u16string_view text) { panel_.SetFieldText(field, text); }
+    void SetField(entry::Field field, std::u16string_view text) override { panel_.SetFieldText(field, text); }
 
     const std::u16string& MrpPath() const { return mrpPath_; }
     const std::u16string& SkimmerPath() const { return skimmerPath_; }
+    const skimmer::SkimmerLink& Skimmer() const { return skimmer_; }
+    const rx::RxTextFlow& RxFlow() const { return flow_; }
 
 private:
-    // The RX window's own settings: its position, read at creation and stored at each close.
-    class RxWindowSettings : public rx::RxWindowEvents {
+    // The RX window's events: its settings here, its pane and menu in the RX window's logic.
+    class RxEvents : public rx::RxWindowEvents {
     public:
-        explicit RxWindowSettings(const PlatformServices& platform) : platform_(platform) {}
+        RxEvents(const PlatformServices& platform, rx::RxWindowCore& core) : platform_(platform), core_(core) {}
         void FormCreate(ui::PlacedWindow& window) override;
         void FormClose(ui::PlacedWindow& window) override;
+        void RxPanelDblClick() override { core_.RxPanelDblClick(); }
+        void RxPanelMouseDown() override { core_.RxPanelMouseDown(); }
+        void RxPanelMouseUp() override { core_.RxPanelMouseUp(); }
+        void RxPanelContextMenu(rx::ScreenPoint at) override { core_.PopupMenuAt(at); }
+        bool IsChecked(int command) const override { return core_.IsChecked(command); }
 
     private:
         void Run(SettingsAccess access, ui::PlacedWindow& window);
         const PlatformServices& platform_;
+        rx::RxWindowCore& core_;
     };
 
     // logger::WatchHost
-    void StartTimer2() override { host_.StartTimer(Timer::Timer2); }
+    void StartTimer2() override;
     void CloseMainWindow() override { FormClose(); }
     // SettingsHolder, for the main window's two accesses.
     void Apply(Setting setting, const SettingValue& value) override;
     SettingValue Current(Setting setting) override;
+    // skimmer::SkimmerHost
+    int PopUpAtCursor(ui::MenuTable menu) override { return host_.PopUpAtCursor(menu); }
+    void StartRetryTimer(std::chrono::milliseconds pause) override { host_.StartTimer(Timer::SkimmerRetry, pause); }
+    void StopRetryTimer() override { host_.StopTimer(Timer::SkimmerRetry); }
+    void ShowWarning(std::u16string_view text, std::u16string_view caption) override;
+    void ConnectingChanged(bool connecting) override { host_.ShowSkimmerConnecting(connecting); }
+    void StartDecoderTick() override;
 
     PlatformServices platform_;
     MainWindowHost& host_;
+    rx::RxPane& rxPane_;
     logger::LoggerBridge bridge_;
     entry::EntryPanel panel_;
     logger::LoggerWatch watch_;
-    RxWindowSettings rxWindow_;
+    rx::RxTextFlow flow_;
+    rx::DecoderCapture capture_;
+    rx::RxWindowCore rxWindow_;
+    RxEvents rxEvents_;
+    skimmer::SkimmerLink skimmer_;  // after the seams it uses, so that it is dropped before them
 
     std::u16string mrpPath_, skimmerPath_;  // as read at start; used until the next start
     bool closing_ = false;                  // a close under way is not started again by Timer2

@@ -2,15 +2,18 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "app/window_ids.h"
 #include "ui/menu_table.h"
 
 namespace corvane::app {
 
+inline constexpr std::u16string_view kStartSkimmerCaption = u"Start CW Skimmer";
+
 inline constexpr std::array<ui::MenuItem, 3> kMainMenu{{
     {ids::kMenuStartMrp40, u"Start MRP40"},
-    {ids::kMenuStartSkimmer, u"Start CW Skimmer"},
+    {ids::kMenuStartSkimmer, kStartSkimmerCaption},
     {ids::kMenuSettings, u"Settings"},
 }};
 

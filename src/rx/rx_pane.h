@@ -25,6 +25,8 @@ public:
     // Nothing is redrawn between the two; a pane that draws nothing need not override them.
     virtual void LockRedraw() {}
     virtual void UnlockRedraw() {}
+    // The decoder tick hides the pane's caret on every tick that finds the decoder.
+    virtual void HideCaret() {}
 };
 
 }  // namespace corvane::rx

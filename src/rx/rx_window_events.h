@@ -1,6 +1,7 @@
 // What the RX window reports to the application core; the window itself holds no logic.
 #pragma once
 
+#include "rx/rx_window_view.h"
 #include "ui/window_position.h"
 
 namespace corvane::rx {
@@ -11,6 +12,15 @@ public:
     virtual void FormCreate(ui::PlacedWindow& window) = 0;
     // Stores the window's position; a refused write raises, and the window then stays open.
     virtual void FormClose(ui::PlacedWindow& window) = 0;
+
+    // The pane's own mouse events, any button; a double-click delivers its press after itself.
+    virtual void RxPanelDblClick() = 0;
+    virtual void RxPanelMouseDown() = 0;
+    virtual void RxPanelMouseUp() = 0;
+    // The pane's context menu (a right-click), at a screen point.
+    virtual void RxPanelContextMenu(ScreenPoint at) = 0;
+    // Whether an item of the pane's menu carries its check mark as the menu opens.
+    virtual bool IsChecked(int command) const = 0;
 };
 
 }  // namespace corvane::rx

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/main_window_host.h"
 #include "entry/entry_panel.h"
@@ -18,11 +19,19 @@ public:
     void SetFieldText(entry::Field field, std::u16string_view text) override { texts_[field] = UpperCaseAsEdit(text); }
     void FocusField(entry::Field field) override { focus = field; }
 
-    void StartTimer(app::Timer timer) override { running.insert(timer); }
+    void StartTimer(app::Timer timer, std::chrono::milliseconds interval) override {
+        running.insert(timer);
+        intervals[timer] = interval;
+    }
     void StopTimer(app::Timer timer) override { running.erase(timer); }
     bool HideBoxChecked() override { return hideBox; }
     void CheckHideBox() override { hideBox = true; }
     void ShowRxWindow() override { ++rxWindowShown; }
+    int PopUpAtCursor(ui::MenuTable menu) override {
+        popups.push_back(menu.size());
+        return popupChoice;
+    }
+    void ShowSkimmerConnecting(bool connecting) override { skimmerConnecting = connecting; }
     void EndProgram() override { ended = true; }
     ui::TopLeft RestoredTopLeft() const override { return at; }
     void MoveTopLeft(ui::TopLeft to) override { at = to; }
@@ -42,6 +51,10 @@ public:
 
     std::optional<entry::Field> focus;
     std::set<app::Timer> running;
+    std::map<app::Timer, std::chrono::milliseconds> intervals;
+    std::vector<std::size_t> popups;  // the size of each menu popped up
+    int popupChoice = 0;              // what the listener picks from the next popup
+    bool skimmerConnecting = false;
     bool hideBox = false;
     int rxWindowShown = 0;
     bool ended = false;

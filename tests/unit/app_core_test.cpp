@@ -6,8 +6,13 @@
 #include "fakes/fake_desktop.h"
 #include "fakes/fake_logger_tree.h"
 #include "fakes/fake_main_window.h"
+#include "fakes/fake_process_list.h"
 #include "fakes/fake_profile.h"
+#include "fakes/fake_rx_view.h"
 #include "fakes/fake_shell.h"
+#include "fakes/fake_tcp_link.h"
+#include "rx/rx_ids.h"
+#include "skimmer/skimmer_ids.h"
 
 namespace corvane::app {
 namespace {
@@ -28,7 +33,11 @@ protected:
     fakes::FakeModulePath module{kExe};
     fakes::FakeShell shell;
     fakes::FakeMainWindow window;
-    AppCore core{{desktop, profile, module, shell, shell}, window};
+    fakes::FakeRxView rx;
+    fakes::FakeProcessList processes;
+    std::vector<std::string> journal;
+    fakes::FakeTcpLink tcp{journal};
+    AppCore core{{desktop, profile, module, shell, shell, processes, tcp}, window, {rx, rx.pane}};
 };
 
 TEST_F(AppCoreTest, AWholeSessionFromStartToTheLoggerClosing) {
@@ -97,7 +106,9 @@ TEST_F(AppCoreTest, StartItemsLaunchFromTheStartUpPathsAndRestartTheDecoderTick)
     profile.Set(kIni, u"Settings", u"MRP", u"C:\\Other\\MRP40.exe");  // a later choice waits for the next start
 
     core.S1Click();
+    EXPECT_TRUE(window.Running(Timer::CwTimer));
     core.S2Click();
+    tcp.Accept();
     ASSERT_EQ(shell.launches.size(), 2u);
     EXPECT_EQ(shell.launches[0].file, u"C:\\MRP40\\MRP40.exe");
     EXPECT_EQ(shell.launches[0].directory, u"C:\\MRP40");
@@ -146,16 +157,114 @@ TEST_F(AppCoreTest, TheRxWindowStoresItsPositionWhenClosed) {
         ui::TopLeft RestoredTopLeft() const override { return at; }
         void MoveTopLeft(ui::TopLeft to) override { at = to; }
         ui::TopLeft at{};
-    } rx;
+    } placed;
     profile.Set(kIni, u"RxWindow", u"Top", u"0x20");
-    core.RxWindow().FormCreate(rx);
-    EXPECT_EQ(rx.at.top, 32);
-    EXPECT_EQ(rx.at.left, 100);
-    rx.at = {-5, 7};
-    core.RxWindow().FormClose(rx);
+    core.RxWindow().FormCreate(placed);
+    EXPECT_EQ(placed.at.top, 32);
+    EXPECT_EQ(placed.at.left, 100);
+    placed.at = {-5, 7};
+    core.RxWindow().FormClose(placed);
     EXPECT_EQ(Stored(u"RxWindow", u"Left"), u"-5");
     EXPECT_EQ(Stored(u"RxWindow", u"Top"), u"7");
     EXPECT_FALSE(Stored(u"Main", u"Top"));
+}
+
+
+// MRP40 as Corvane finds it: a window titled so, whose fourth child holds the decoded text.
+struct DecoderWindows {
+    explicit DecoderWindows(fakes::FakeDesktop& desktop) {
+        main = desktop.AddTopWindow(u"TMainForm", u"MRP40 Morse Decoder");
+        for (int i = 0; i < 3; ++i) desktop.AddChild(main, u"TButton");
+        text = desktop.AddChild(main, u"TMemo");
+    }
+    platform::WindowHandle main, text;
+};
+
+TEST_F(AppCoreTest, TheDecoderTickBringsNewTextIntoThePaneAndRunsTheWatchdog) {
+    const DecoderWindows mrp40(desktop);
+    core.FormCreate();
+    core.CwTimerTimer();  // an empty text window: nothing yet
+    desktop.SetTextDirectly(mrp40.text, u"CQ TEST QQ9QQ/P ");
+    core.CwTimerTimer();
+    EXPECT_EQ(rx.pane.WholeText(), u"CQ TEST QQ9QQ/P\r\n");  // the last character waits for more
+    EXPECT_EQ(processes.snapshots, 2) << "every tick ends with the watchdog";
+
+    // A pressed mouse holds new text back for ten ticks; the eleventh shows it.
+    core.RxWindow().RxPanelMouseDown();
+    desktop.SetTextDirectly(mrp40.text, u"CQ TEST QQ9QQ/P 5NN 001 ");
+    for (int tick = 0; tick < 10; ++tick) core.CwTimerTimer();
+    EXPECT_EQ(rx.pane.WholeText(), u"CQ TEST QQ9QQ/P\r\n");
+    core.CwTimerTimer();
+    EXPECT_EQ(rx.pane.WholeText(), u"CQ TEST QQ9QQ/P 5NN 001\r\n");
+}
+
+TEST_F(AppCoreTest, WithoutTheDecoderTheTickOnlyRunsTheWatchdog) {
+    core.RxWindow().RxPanelMouseDown();
+    core.CwTimerTimer();
+    EXPECT_EQ(core.RxFlow().RxHoldOff(), 10) << "the hold-off counts down only while MRP40 is found";
+    EXPECT_EQ(processes.snapshots, 1);
+}
+
+TEST_F(AppCoreTest, CopiesFromTheRxPaneFillTheFieldsAndReachTheLogger) {
+    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+    const DecoderWindows mrp40(desktop);
+    desktop.SetTextDirectly(mrp40.text, u"QQ9QQ/P 5NN TT7\r\n");
+    core.FormCreate();
+    core.CwTimerTimer();
+    rx.Select(u"5NN TT7");
+    rx.menuChoice = rx::ids::kC3;
+    core.RxWindow().RxPanelContextMenu({100, 100});
+    EXPECT_EQ(window.FieldText(entry::Field::NR1), u"522 007");
+    EXPECT_EQ(desktop.TextOf(tree.heardNumber), u"522 007");
+}
+
+TEST_F(AppCoreTest, StartCwSkimmerConnectsThenTheTickRunsAndAClickFillsAField) {
+    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+    profile.Set(kIni, u"Settings", u"CWSkimmer", u"C:\\Skimmer\\CwSkimmer.exe");
+    shell.files = {u"C:\\Skimmer\\CwSkimmer.exe"};
+    processes.processes = std::vector<platform::ProcessEntry>{{u"CwSkimmer.exe", 42}};
+    core.FormCreate();
+    window.running.insert(Timer::CwTimer);
+
+    core.S2Click();
+    EXPECT_EQ(shell.launches.size(), 1u);
+    EXPECT_FALSE(window.Running(Timer::CwTimer)) << "the tick waits for the attempts";
+    EXPECT_TRUE(window.skimmerConnecting);
+    ASSERT_TRUE(tcp.Accept());
+    EXPECT_FALSE(window.skimmerConnecting);
+    EXPECT_TRUE(window.Running(Timer::CwTimer));
+
+    window.popupChoice = skimmer::ids::kPopupE1;
+    tcp.Deliver("To ALL de SKIMMER 1830Z : Clicked on \"5NN\"\r\n");
+    ASSERT_EQ(window.popups.size(), 1u);
+    EXPECT_EQ(window.FieldText(entry::Field::NR1), u"599");
+    EXPECT_EQ(desktop.TextOf(tree.heardNumber), u"599");
+
+    // CW Skimmer exits: the next tick drops the link.
+    processes.processes = std::vector<platform::ProcessEntry>{};
+    core.CwTimerTimer();
+    EXPECT_FALSE(core.Skimmer().Connected());
+}
+
+TEST_F(AppCoreTest, StartCwSkimmerWhileConnectingCancelsAndRestartsTheTick) {
+    core.FormCreate();
+    core.S2Click();
+    EXPECT_TRUE(window.skimmerConnecting);
+    core.S2Click();
+    EXPECT_FALSE(window.skimmerConnecting);
+    EXPECT_TRUE(window.Running(Timer::CwTimer));
+    EXPECT_EQ(shell.launches.size(), 0u) << "no path: nothing launched, the missing-file box instead";
+    EXPECT_EQ(shell.boxes.size(), 1u) << "cancelling shows nothing more";
+}
+
+TEST_F(AppCoreTest, TimersRunAtTheirIntervals) {
+    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+    core.FormCreate();
+    core.Timer1Timer();
+    core.S1Click();
+    EXPECT_EQ(window.intervals.at(Timer::Timer1).count(), 500);
+    EXPECT_EQ(window.intervals.at(Timer::Timer2).count(), 1000);
+    EXPECT_EQ(window.intervals.at(Timer::CwTimer).count(), 500);
 }
 
 }  // namespace

@@ -20,23 +20,7 @@ namespace {
 using entry::Field;
 using ui::win32::CreateControl;
 
-struct TimerInfo {
-    app::Timer timer;
-    UINT_PTR id;
-    UINT interval;
-};
-constexpr TimerInfo kTimers[] = {
-    {app::Timer::Timer1, 1, 500},
-    {app::Timer::Timer2, 2, 1000},
-    {app::Timer::CwTimer, 3, 500},
-};
-
-const TimerInfo& InfoOf(app::Timer timer) {
-    for (const TimerInfo& info : kTimers) {
-        if (info.timer == timer) return info;
-    }
-    return kTimers[0];
-}
+UINT_PTR TimerId(app::Timer timer) { return static_cast<UINT_PTR>(timer) + 1; }
 
 struct GroupLayout {
     int id;
@@ -62,8 +46,10 @@ constexpr FieldLayout kFields[] = {
 
 }  // namespace
 
-TfrmMain::TfrmMain(Win32Platform& platform)
-    : core_({platform.windows, platform.profile, platform.module, platform.shell, platform.boxes}, *this) {}
+TfrmMain::TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow)
+    : core_({platform.windows, platform.profile, platform.module, platform.shell, platform.boxes, platform.processes,
+             platform.tcp},
+            *this, rxWindow) {}
 
 void TfrmMain::Create() {
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kMainClass),
@@ -149,9 +135,10 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_TIMER:
-            if (wParam == InfoOf(app::Timer::Timer1).id) core_.Timer1Timer();
-            else if (wParam == InfoOf(app::Timer::Timer2).id) core_.Timer2Timer();
-            else if (wParam == InfoOf(app::Timer::CwTimer).id) core_.CwTimerTimer();
+            if (wParam == TimerId(app::Timer::Timer1)) core_.Timer1Timer();
+            else if (wParam == TimerId(app::Timer::Timer2)) core_.Timer2Timer();
+            else if (wParam == TimerId(app::Timer::CwTimer)) core_.CwTimerTimer();
+            else if (wParam == TimerId(app::Timer::SkimmerRetry)) core_.SkimmerRetryTimer();
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) core_.Panel().WindowActivated();
@@ -206,17 +193,17 @@ void TfrmMain::SetFieldText(Field field, std::u16string_view text) {
 
 void TfrmMain::FocusField(Field field) { SetFocus(fields_[static_cast<std::size_t>(field)]); }
 
-void TfrmMain::StartTimer(app::Timer timer) {
-    const TimerInfo& info = InfoOf(timer);
+void TfrmMain::StartTimer(app::Timer timer, std::chrono::milliseconds interval) {
+    const UINT_PTR id = TimerId(timer);
     // Setting a timer anew would restart its period; a running one is left as it is.
-    if (!(runningTimers_ & (1u << info.id))) SetTimer(Hwnd(), info.id, info.interval, nullptr);
-    runningTimers_ |= 1u << info.id;
+    if (!(runningTimers_ & (1u << id))) SetTimer(Hwnd(), id, static_cast<UINT>(interval.count()), nullptr);
+    runningTimers_ |= 1u << id;
 }
 
 void TfrmMain::StopTimer(app::Timer timer) {
-    const TimerInfo& info = InfoOf(timer);
-    KillTimer(Hwnd(), info.id);
-    runningTimers_ &= ~(1u << info.id);
+    const UINT_PTR id = TimerId(timer);
+    KillTimer(Hwnd(), id);
+    runningTimers_ &= ~(1u << id);
 }
 
 bool TfrmMain::HideBoxChecked() { return Button_GetCheck(cbHide_) == BST_CHECKED; }
@@ -225,6 +212,20 @@ void TfrmMain::CheckHideBox() { Button_SetCheck(cbHide_, BST_CHECKED); }
 
 void TfrmMain::ShowRxWindow() {
     if (rxWindow_) rxWindow_->ShowInFront();
+}
+
+int TfrmMain::PopUpAtCursor(ui::MenuTable menu) {
+    POINT at{};
+    GetCursorPos(&at);
+    return ui::win32::TrackPopupMenuAt(Hwnd(), menu, at);
+}
+
+void TfrmMain::ShowSkimmerConnecting(bool connecting) {
+    const std::u16string_view caption = connecting ? skimmer::kCancelConnectingCaption : app::kStartSkimmerCaption;
+    const std::wstring wide = ToWide(caption);
+    ModifyMenuW(GetMenu(Hwnd()), ids::kMenuStartSkimmer, MF_BYCOMMAND | MF_STRING, ids::kMenuStartSkimmer,
+                wide.c_str());
+    DrawMenuBar(Hwnd());
 }
 
 void TfrmMain::EndProgram() { DestroyWindow(Hwnd()); }

@@ -14,7 +14,7 @@ namespace corvane::win32 {
 
 class TfrmMain : public ui::win32::Form, app::MainWindowHost {
 public:
-    explicit TfrmMain(Win32Platform& platform);
+    TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow);
 
     // Creates the window and its controls and runs FormCreate.
     void Create();
@@ -41,11 +41,13 @@ private:
     std::u16string FieldText(entry::Field field) override;
     void SetFieldText(entry::Field field, std::u16string_view text) override;
     void FocusField(entry::Field field) override;
-    void StartTimer(app::Timer timer) override;
+    void StartTimer(app::Timer timer, std::chrono::milliseconds interval) override;
     void StopTimer(app::Timer timer) override;
     bool HideBoxChecked() override;
     void CheckHideBox() override;
     void ShowRxWindow() override;
+    int PopUpAtCursor(ui::MenuTable menu) override;
+    void ShowSkimmerConnecting(bool connecting) override;
     void EndProgram() override;
     ui::TopLeft RestoredTopLeft() const override { return Form::RestoredTopLeft(); }
     void MoveTopLeft(ui::TopLeft at) override { Form::MoveTopLeft(at); }

@@ -10,7 +10,7 @@
 #include "platform/win32/win32_platform.h"
 #include "rx/win32/frm_rx_window.h"
 #include "ui/theme_palette.h"
-#include "ui/win32/exception_boundary.h"
+#include "platform/win32/exception_boundary.h"
 #include "ui/win32/group_panel.h"
 #include "ui/win32/theme_painter.h"
 
@@ -58,17 +58,19 @@ int RunEventLoop(TfrmMain& main, TfrmSettings& settings) {
 int Run() {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    ui::win32::SetExceptionReport(&ReportCurrentException);
+    SetExceptionReport(&ReportCurrentException);
     ui::win32::ThemePainter::ApplyProgramTheme(ui::kCorvaneTheme);
     ui::win32::RegisterGroupPanelClass();
 
+    // Destroyed in reverse order: the core inside the main window goes before the RX window it
+    // writes to and the platform it uses.
     Win32Platform platform;
-    TfrmMain frmMain(platform);
+    TfrmRxWindow frmRxWindow;
+    TfrmMain frmMain(platform, {frmRxWindow, frmRxWindow.Pane()});
     TfrmSettings frmSettings(platform);
-    TfrmRxWindow frmRxWindow(frmMain.Core().RxWindow());
     RunStep([&] { frmMain.Create(); });
     RunStep([&] { frmSettings.Create(frmMain.Hwnd()); });
-    RunStep([&] { frmRxWindow.Create(frmMain.Hwnd()); });
+    RunStep([&] { frmRxWindow.Create(frmMain.Hwnd(), frmMain.Core().RxWindow()); });
     frmMain.SetOtherWindows(&frmRxWindow, &frmSettings);
     ShowWindow(frmMain.Hwnd(), StartupShowCommand());
     UpdateWindow(frmMain.Hwnd());

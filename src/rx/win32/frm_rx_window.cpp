@@ -1,9 +1,12 @@
-// TfrmRxWindow: the window that shows the decoders' text in its pane.
+// TfrmRxWindow: the window that shows the decoders' text in its pane. It creates the pane and its
+// menu, routes the pane's own mouse messages to the core, and does what the core asks.
 #include "rx/win32/frm_rx_window.h"
 
+#include "rx/popup_menu.h"
 #include "rx/rx_ids.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/fonts.h"
+#include "ui/win32/menu_builder.h"
 
 namespace corvane::win32 {
 
@@ -11,9 +14,25 @@ namespace {
 
 constexpr int kClientWidth = 574, kClientHeight = 142;
 
+std::pair<std::size_t, std::size_t> Selection(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+bool IsPress(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+           message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+}
+
+bool IsRelease(UINT message) {
+    return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP;
+}
+
 }  // namespace
 
-void TfrmRxWindow::Create(HWND owner) {
+void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events) {
+    events_ = &events;
     CreateForm({.className = reinterpret_cast<const wchar_t*>(rx::ids::kRxWindowClass),
                 .caption = reinterpret_cast<const wchar_t*>(rx::ids::kRxWindowCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
@@ -25,17 +44,70 @@ void TfrmRxWindow::Create(HWND owner) {
          .style = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL,
          .width = kClientWidth, .height = kClientHeight, .parent = Hwnd(), .id = rx::ids::kRxPanel,
          .font = ui::win32::Tahoma(13)});
-    events_.FormCreate(*this);
+    pane_.Attach(rxPanel_);
+    // The pane's menu replaces the control's own: its right-click and its mouse come here.
+    ui::win32::ForwardChildMessages(rxPanel_, *this);
+    events_->FormCreate(*this);
 }
 
 LRESULT TfrmRxWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE) {
         // A refused write raises out of here and the window stays open.
-        events_.FormClose(*this);
+        events_->FormClose(*this);
         ShowWindow(Hwnd(), SW_HIDE);
         return 0;
     }
     return Form::OnMessage(message, wParam, lParam);
+}
+
+std::optional<LRESULT> TfrmRxWindow::OnChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CONTEXTMENU) {
+        POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (lParam == -1) GetCursorPos(&at);  // from the keyboard: at the mouse all the same
+        events_->RxPanelContextMenu({at.x, at.y});
+        return 0;
+    }
+    if (message == WM_LBUTTONDBLCLK) {
+        // The double-click first, then the control selects the word, then the press it delivers.
+        events_->RxPanelDblClick();
+        const LRESULT result = ui::win32::ControlDefault(child, message, wParam, lParam);
+        events_->RxPanelMouseDown();
+        return result;
+    }
+    if (IsPress(message)) {
+        events_->RxPanelMouseDown();
+        return std::nullopt;
+    }
+    if (IsRelease(message)) {
+        // A right release opens the menu inside the control's handling, before the release counts.
+        const LRESULT result = ui::win32::ControlDefault(child, message, wParam, lParam);
+        events_->RxPanelMouseUp();
+        return result;
+    }
+    return std::nullopt;
+}
+
+std::u16string TfrmRxWindow::SelectedText() {
+    const auto [start, end] = Selection(rxPanel_);
+    if (end <= start) return {};
+    return pane_.WholeText().substr(start, end - start);
+}
+
+std::size_t TfrmRxWindow::SelectionStart() { return Selection(rxPanel_).first; }
+
+std::u16string TfrmRxWindow::WholeText() { return pane_.WholeText(); }
+
+void TfrmRxWindow::ClearPane() { SetWindowTextW(rxPanel_, L""); }
+
+rx::ScreenPoint TfrmRxWindow::CursorPos() {
+    POINT at{};
+    GetCursorPos(&at);
+    return {at.x, at.y};
+}
+
+int TfrmRxWindow::OpenPopupMenu(rx::ScreenPoint at) {
+    return ui::win32::TrackPopupMenuAt(Hwnd(), rx::kPopupMenu, POINT{at.x, at.y},
+                                       [this](int id) { return events_->IsChecked(id); });
 }
 
 }  // namespace corvane::win32

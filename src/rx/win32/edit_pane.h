@@ -1,0 +1,40 @@
+// The RX pane over a read-only multi-line edit control, in the text flow's terms.
+#pragma once
+
+#include <windows.h>
+
+#include "rx/rx_pane.h"
+
+namespace corvane::win32 {
+
+// The control shows one empty row below the line under assembly (the text ends with CR LF), which
+// is not one of the pane's lines: the count here leaves it out.
+class EditPane : public rx::RxPane {
+public:
+    // Until it is attached, the pane is empty and takes no text: messages to no window do nothing.
+    EditPane() = default;
+    // Lifts the control's default text limit: a long session must never silently stop appearing.
+    void Attach(HWND edit);
+
+    std::size_t LineCount() const override;
+    std::u16string Line(std::size_t index) const override;
+    void ReplaceLine(std::size_t index, std::u16string_view text) override;
+    void AppendEmptyLine() override;
+    std::u16string WholeText() const override;
+    std::size_t WholeTextLength() const override;
+    // Also scrolls the caret into view.
+    void SetCaret(std::size_t position) override;
+    void LockRedraw() override { LockWindowUpdate(edit_); }
+    void UnlockRedraw() override { LockWindowUpdate(nullptr); }
+    void HideCaret() override { ::HideCaret(edit_); }
+
+private:
+    // The character position where line `index` starts, and its length.
+    std::size_t LineStart(std::size_t index) const;
+    std::size_t LineLength(std::size_t start) const;
+    void ReplaceSelection(std::size_t start, std::size_t end, std::u16string_view text);
+
+    HWND edit_ = nullptr;
+};
+
+}  // namespace corvane::win32

@@ -55,8 +55,13 @@ void WaitUntilReady(HWND box, HWND button) {
 
 bool PressButton(HWND box, int buttonId) {
   HWND button = GetDlgItem(box, buttonId);
-  WaitUntilReady(box, button);
-  return Click(button) && WaitUntil([&] { return !IsWindow(box); });
+  // As for a field, a click that Wine dropped is made again.
+  for (int attempt = 0; attempt < 3 && IsWindow(box); ++attempt) {
+    WaitUntilReady(box, button);
+    if (!Click(button)) return !IsWindow(box);
+    if (WaitUntil([&] { return !IsWindow(box); }, std::chrono::seconds(3))) return true;
+  }
+  return !IsWindow(box);
 }
 
 bool PressEnterOn(HWND box) {

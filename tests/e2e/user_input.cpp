@@ -91,11 +91,14 @@ void PressKey(WORD virtualKey) {
 
 bool TypeInto(HWND field, std::wstring_view text) {
   HWND top = GetAncestor(field, GA_ROOT);
-  const bool ready = GetForegroundWindow() == top && FocusedWindowOf(field) == field;
-  if (!ready) {
+  // Wine now and then drops a click that comes while it is still activating the window: a user
+  // would click again, and so does this.
+  bool ready = GetForegroundWindow() == top && FocusedWindowOf(field) == field;
+  for (int attempt = 0; !ready && attempt < 3; ++attempt) {
     if (!Click(field)) return false;
-    if (!WaitUntil([&] { return FocusedWindowOf(field) == field; })) return false;
+    ready = WaitUntil([&] { return FocusedWindowOf(field) == field; }, std::chrono::seconds(3));
   }
+  if (!ready) return false;
   TypeChars(text);
   return true;
 }

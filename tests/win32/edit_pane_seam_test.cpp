@@ -1,5 +1,5 @@
-// The RX pane over a real multi-line edit under Wine: the same chunks give the same lines, whole text
-// and caret as the pane the text flow is specified against, the control's extra empty row hidden.
+// The RX pane over the text view under Wine: the same chunks give the same lines, whole text and caret
+// as the pane the text flow is specified against, the control's extra empty row hidden.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,6 +9,7 @@
 #include "fakes/fake_rx_pane.h"
 #include "rx/rx_text_flow.h"
 #include "rx/win32/edit_pane.h"
+#include "ui/win32/text_view.h"
 
 namespace corvane {
 namespace {
@@ -16,7 +17,8 @@ namespace {
 class EditPaneSeam : public ::testing::Test {
 protected:
     void SetUp() override {
-        edit = CreateWindowExW(0, L"EDIT", L"",
+        ui::win32::RegisterTextViewClass();
+        edit = CreateWindowExW(0, ui::win32::kTextViewClass, L"",
                                WS_OVERLAPPEDWINDOW | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
                                    WS_VSCROLL | WS_HSCROLL,
                                0, 0, 574, 142, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -63,7 +65,8 @@ TEST_F(EditPaneSeam, ChunksGiveWhatTheSpecifiedPaneGives) {
     }
 }
 
-// The control's default limit would stop the text at about 32,000 characters without a word.
+// An edit control's default limit would stop the text at about 32,000 characters without a word, and
+// its cost per line grows with the text; the view takes a contest weekend's text line by line.
 TEST_F(EditPaneSeam, TakesTwoMegabytesAndStillGrows) {
     rx::RxTextFlow flow;
     const std::u16string line = std::u16string(58, u'K') + u"\r\n";

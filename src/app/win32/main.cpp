@@ -12,6 +12,7 @@
 #include "ui/theme_palette.h"
 #include "platform/win32/exception_boundary.h"
 #include "ui/win32/group_panel.h"
+#include "ui/win32/text_view.h"
 #include "ui/win32/theme_painter.h"
 
 namespace corvane::win32 {
@@ -61,6 +62,7 @@ int Run() {
     SetExceptionReport(&ReportCurrentException);
     ui::win32::ThemePainter::ApplyProgramTheme(ui::kCorvaneTheme);
     ui::win32::RegisterGroupPanelClass();
+    ui::win32::RegisterTextViewClass();
 
     // Destroyed in reverse order: the core inside the main window goes before the RX window it
     // writes to and the platform it uses.

@@ -1,4 +1,4 @@
-// The RX pane over a read-only multi-line edit control, in the text flow's terms.
+// The RX pane over a read-only multi-line text view (or edit control), in the text flow's terms.
 #include "rx/win32/edit_pane.h"
 
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "platform/win32/wide.h"
 #include "ui/win32/controls.h"
+#include "ui/win32/text_view.h"
 
 namespace corvane::win32 {
 
@@ -36,8 +37,8 @@ std::u16string EditPane::Line(std::size_t index) const {
     buffer[0] = static_cast<wchar_t>(std::min<std::size_t>(length, 0xFFFF));
     const auto copied = static_cast<std::size_t>(
         SendMessageW(edit_, EM_GETLINE, index, reinterpret_cast<LPARAM>(buffer.data())));
-    // A line too long for the one-unit size field is read from the whole text instead.
-    if (copied != length) return WholeText().substr(LineStart(index), length);
+    // A line too long for the one-unit size field is read another way.
+    if (copied != length) return Text(LineStart(index), LineStart(index) + length);
     return FromWide(std::wstring_view(buffer.data(), copied));
 }
 
@@ -58,6 +59,10 @@ void EditPane::AppendEmptyLine() {
 }
 
 std::u16string EditPane::WholeText() const { return ui::win32::WindowText(edit_); }
+
+std::u16string EditPane::Text(std::size_t start, std::size_t end) const {
+    return ui::win32::TextViewRange(edit_, start, end);
+}
 
 std::size_t EditPane::WholeTextLength() const { return static_cast<std::size_t>(GetWindowTextLengthW(edit_)); }
 

@@ -1,4 +1,4 @@
-// The RX pane over a read-only multi-line edit control, in the text flow's terms.
+// The RX pane over a read-only multi-line text view (or edit control), in the text flow's terms.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +22,8 @@ public:
     void AppendEmptyLine() override;
     std::u16string WholeText() const override;
     std::size_t WholeTextLength() const override;
+    // Characters [start, end) of the whole text, without reading the rest of it.
+    std::u16string Text(std::size_t start, std::size_t end) const;
     // Also scrolls the caret into view.
     void SetCaret(std::size_t position) override;
     void LockRedraw() override { LockWindowUpdate(edit_); }

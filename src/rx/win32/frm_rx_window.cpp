@@ -7,6 +7,7 @@
 #include "ui/win32/controls.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/menu_builder.h"
+#include "ui/win32/text_view.h"
 
 namespace corvane::win32 {
 
@@ -40,12 +41,12 @@ void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events) {
                 .clientHeight = kClientHeight,
                 .owner = owner});
     rxPanel_ = ui::win32::CreateControl(
-        {.className = L"EDIT",
+        {.className = ui::win32::kTextViewClass,
          .style = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL,
          .width = kClientWidth, .height = kClientHeight, .parent = Hwnd(), .id = rx::ids::kRxPanel,
          .font = ui::win32::Tahoma(13)});
     pane_.Attach(rxPanel_);
-    // The pane's menu replaces the control's own: its right-click and its mouse come here.
+    // The pane has no menu of its own: its right-click and its mouse come here.
     ui::win32::ForwardChildMessages(rxPanel_, *this);
     events_->FormCreate(*this);
 }
@@ -90,7 +91,7 @@ std::optional<LRESULT> TfrmRxWindow::OnChildMessage(HWND child, UINT message, WP
 std::u16string TfrmRxWindow::SelectedText() {
     const auto [start, end] = Selection(rxPanel_);
     if (end <= start) return {};
-    return pane_.WholeText().substr(start, end - start);
+    return pane_.Text(start, end);
 }
 
 std::size_t TfrmRxWindow::SelectionStart() { return Selection(rxPanel_).first; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32/wide.h"
+#include "ui/win32/text_view.h"
 
 namespace corvane::ui::win32 {
 
@@ -61,9 +62,9 @@ bool ThemePainter::PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 LRESULT ThemePainter::ControlColor(HWND control, HDC dc) const {
-    wchar_t className[16]{};
-    GetClassNameW(control, className, 16);
-    const bool field = lstrcmpiW(className, L"Edit") == 0;
+    wchar_t className[32]{};
+    GetClassNameW(control, className, 32);
+    const bool field = lstrcmpiW(className, L"Edit") == 0 || lstrcmpW(className, kTextViewClass) == 0;
     SetTextColor(dc, field ? palette_.fieldText : palette_.windowText);
     SetBkColor(dc, field ? palette_.fieldBack : palette_.windowBack);
     return reinterpret_cast<LRESULT>(field ? fieldBrush_ : windowBrush_);

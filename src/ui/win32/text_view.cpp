@@ -1,0 +1,956 @@
+// A read-only multi-line text window that answers the edit control's messages, at a cost that follows
+// the change rather than the size of the text.
+#include "ui/win32/text_view.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "platform/win32/exception_boundary.h"
+
+namespace corvane::ui::win32 {
+
+namespace {
+
+constexpr std::u16string_view kBreak = u"\r\n";
+constexpr int kMargin = 4;            // pixels left and right of the text, as the edit control leaves
+constexpr UINT_PTR kDragTimer = 1;    // scrolls while a drag holds the mouse outside the window
+constexpr UINT kDragInterval = 100;
+constexpr std::size_t kToBottom = std::numeric_limits<std::size_t>::max();
+
+// The text as rows between CR LF pairs, each with the position where it starts. There is always at
+// least one row: an empty text is one empty row, and a text that ends in CR LF has an empty row after
+// it. A lone CR or LF is an ordinary character of its row.
+class TextRows {
+public:
+    TextRows() : rows_(1), starts_(1, 0) {}
+
+    std::size_t Length() const { return starts_.back() + rows_.back().size(); }
+    std::size_t RowCount() const { return rows_.size(); }
+    const std::u16string& Row(std::size_t row) const { return rows_[row]; }
+    std::size_t RowStart(std::size_t row) const { return starts_[row]; }
+    std::size_t RowEnd(std::size_t row) const { return starts_[row] + rows_[row].size(); }
+    // A position between a row's CR and LF belongs to that row.
+    std::size_t RowOf(std::size_t position) const {
+        const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
+        return static_cast<std::size_t>(after - starts_.begin()) - 1;
+    }
+
+    // Rows [first, first + oldRows) were replaced by rows [first, first + newRows).
+    struct Change {
+        std::size_t first = 0, oldRows = 0, newRows = 0;
+    };
+
+    // Rebuilds only the rows that [from, to) touches; the rows after them only move. Either the whole
+    // change is made or, when memory runs out, none of it.
+    Change Replace(std::size_t from, std::size_t to, std::u16string_view text) {
+        const std::size_t first = RowOf(from);
+        std::size_t last = RowOf(to);
+        // An end between CR and LF cuts that break, so the row after it joins the span.
+        if (to > RowEnd(last)) ++last;
+        std::u16string span;
+        for (std::size_t row = first; row <= last; ++row) {
+            if (row > first) span += kBreak;
+            span += rows_[row];
+        }
+        span.replace(from - starts_[first], to - from, text);
+        std::vector<std::u16string> pieces = Split(span);
+        const Change change{first, last - first + 1, pieces.size()};
+        const std::size_t rowCount = rows_.size() - change.oldRows + change.newRows;
+        Reserve(rowCount);
+        // Nothing below allocates, so nothing throws.
+        const std::size_t kept = std::min(change.oldRows, change.newRows);
+        std::move(pieces.begin(), pieces.begin() + kept, rows_.begin() + first);
+        const auto tail = rows_.begin() + first + kept;
+        if (change.newRows > kept)
+            rows_.insert(tail, std::make_move_iterator(pieces.begin() + kept), std::make_move_iterator(pieces.end()));
+        else
+            rows_.erase(tail, tail + (change.oldRows - kept));
+        starts_.resize(rowCount);
+        Restart(first);
+        return change;
+    }
+
+    void Assign(std::u16string_view text) {
+        std::vector<std::u16string> rows = Split(text);
+        std::vector<std::size_t> starts(rows.size(), 0);
+        rows_.swap(rows);
+        starts_.swap(starts);
+        Restart(0);
+    }
+
+    // Writes characters [from, to) to `out`, CR LF between rows.
+    template <typename Out>
+    Out Copy(std::size_t from, std::size_t to, Out out) const {
+        to = std::min(to, Length());
+        std::size_t position = std::min(from, to);
+        for (std::size_t row = RowOf(position); position < to; ++row) {
+            const std::size_t start = starts_[row], end = RowEnd(row);
+            if (position < end) {
+                const std::size_t count = std::min(to, end) - position;
+                out = std::copy_n(rows_[row].data() + (position - start), count, out);
+                position += count;
+            }
+            if (position < to && position == end) {
+                *out++ = u'\r';
+                ++position;
+            }
+            if (position < to && position == end + 1) {
+                *out++ = u'\n';
+                ++position;
+            }
+        }
+        return out;
+    }
+
+private:
+    static std::vector<std::u16string> Split(std::u16string_view text) {
+        std::vector<std::u16string> rows;
+        for (std::size_t begin = 0;;) {
+            const std::size_t at = text.find(kBreak, begin);
+            rows.emplace_back(text.substr(begin, at == std::u16string_view::npos ? at : at - begin));
+            if (at == std::u16string_view::npos) return rows;
+            begin = at + kBreak.size();
+        }
+    }
+
+    // Grown by doubling: reserving the exact count would copy every row on each append.
+    void Reserve(std::size_t rowCount) {
+        if (rowCount <= rows_.capacity() && rowCount <= starts_.capacity()) return;
+        const std::size_t capacity = std::max(rowCount, 2 * rows_.size());
+        rows_.reserve(capacity);
+        starts_.reserve(capacity);
+    }
+
+    void Restart(std::size_t first) {
+        for (std::size_t row = first + 1; row < rows_.size(); ++row)
+            starts_[row] = starts_[row - 1] + rows_[row - 1].size() + kBreak.size();
+    }
+
+    std::vector<std::u16string> rows_;
+    std::vector<std::size_t> starts_;
+};
+
+const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+
+// Widths of row text in the view's font, on a memory DC of its own, so that measuring needs no
+// window DC. Tabs go to the next stop of eight average characters, as in the edit control.
+class Measure {
+public:
+    Measure() : dc_(CreateCompatibleDC(nullptr)) { SetFont(nullptr); }
+    ~Measure() { DeleteDC(dc_); }
+    Measure(const Measure&) = delete;
+    Measure& operator=(const Measure&) = delete;
+
+    void SetFont(HFONT font) {
+        SelectObject(dc_, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc_, &metrics);
+        lineHeight_ = std::max<int>(1, metrics.tmHeight);
+        charWidth_ = std::max<int>(1, metrics.tmAveCharWidth);
+    }
+    int LineHeight() const { return lineHeight_; }
+    int CharWidth() const { return charWidth_; }
+
+    int Width(std::u16string_view row) const {
+        int x = 0;
+        for (std::size_t begin = 0;;) {
+            const std::size_t tab = row.find(u'\t', begin);
+            const std::u16string_view piece = row.substr(begin, tab == row.npos ? tab : tab - begin);
+            if (!piece.empty()) {
+                SIZE size{};
+                GetTextExtentPoint32W(dc_, Wide(piece.data()), static_cast<int>(piece.size()), &size);
+                x += size.cx;
+            }
+            if (tab == row.npos) return x;
+            x = NextTabStop(x);
+            begin = tab + 1;
+        }
+    }
+
+    // The x of every boundary between characters of a row, from 0 before the first to the row's width.
+    std::vector<int> Edges(std::u16string_view row) const {
+        std::vector<int> edges(row.size() + 1, 0);
+        int x = 0;
+        for (std::size_t i = 0; i < row.size();) {
+            if (row[i] == u'\t') {
+                x = NextTabStop(x);
+                edges[++i] = x;
+                continue;
+            }
+            const std::size_t end = std::min(row.find(u'\t', i), row.size());
+            SIZE size{};
+            GetTextExtentExPointW(dc_, Wide(row.data() + i), static_cast<int>(end - i), 0, nullptr,
+                                  edges.data() + i + 1, &size);
+            for (std::size_t k = i + 1; k <= end; ++k) edges[k] += x;
+            x = edges[end];
+            i = end;
+        }
+        return edges;
+    }
+
+private:
+    int NextTabStop(int x) const {
+        const int stop = 8 * charWidth_;
+        return (x / stop + 1) * stop;
+    }
+
+    HDC dc_;
+    int lineHeight_ = 1, charWidth_ = 1;
+};
+
+// The boundary of `edges` nearest to x.
+std::size_t NearestEdge(const std::vector<int>& edges, int x) {
+    const auto at = std::lower_bound(edges.begin(), edges.end(), x);
+    if (at == edges.begin()) return 0;
+    if (at == edges.end()) return edges.size() - 1;
+    const auto index = static_cast<std::size_t>(at - edges.begin());
+    return x - edges[index - 1] < edges[index] - x ? index - 1 : index;
+}
+
+// The character whose cell holds x, the first or last one for an x outside the row.
+std::size_t CharUnder(const std::vector<int>& edges, int x) {
+    const auto after = std::upper_bound(edges.begin(), edges.end(), x);
+    const auto index = static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - edges.begin(), 1)) - 1;
+    return std::min(index, edges.size() - 2);
+}
+
+// The edit control's default word break: words are separated by blanks, tabs, CR and LF.
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool IsDelimiter(char16_t c) { return IsBlank(c) || c == u'\r' || c == u'\n'; }
+
+WORD LowWord(long long value) {
+    return static_cast<WORD>(static_cast<short>(std::clamp<long long>(value, SHRT_MIN, SHRT_MAX)));
+}
+
+class TextView {
+public:
+    explicit TextView(HWND hwnd) : hwnd_(hwnd) {}
+
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::u16string Range(std::size_t from, std::size_t to) const {
+        std::u16string text;
+        text_.Copy(from, to, std::back_inserter(text));
+        return text;
+    }
+
+private:
+    // The edit control's messages.
+    void OnSetText(const wchar_t* text);
+    LRESULT OnGetText(std::size_t size, wchar_t* buffer) const;
+    LRESULT OnGetSel(DWORD* start, DWORD* end) const;
+    void OnSetSel(UINT start, UINT end);
+    void OnReplaceSel(const wchar_t* text);
+    LRESULT OnLineIndex(int line) const;
+    LRESULT OnLineLength(int position) const;
+    LRESULT OnGetLine(std::size_t line, wchar_t* buffer) const;
+    LRESULT OnLineFromChar(int position) const;
+    LRESULT OnPosFromChar(std::size_t position) const;
+    LRESULT OnCharFromPos(int x, int y) const;
+    void OnSetFont(HFONT font, bool redraw);
+    void OnCopy() const;
+
+    // The window's own messages.
+    void OnPaint();
+    void OnSize();
+    void OnScroll(int bar, int code);
+    void OnMouseWheel(int delta);
+    void OnLButtonDown(int x, int y, UINT keys);
+    void OnLButtonDblClk(int x, int y);
+    void OnMouseMove(int x, int y);
+    void OnDragTimer();
+    void EndDrag();
+    void OnKeyDown(UINT key);
+    void OnChar(wchar_t c);
+    void OnSetFocus();
+    void OnKillFocus();
+
+    std::size_t SelStart() const { return std::min(anchor_, caret_); }
+    std::size_t SelEnd() const { return std::max(anchor_, caret_); }
+    bool SelectionShows() const { return focused_ || (GetWindowLongW(hwnd_, GWL_STYLE) & ES_NOHIDESEL); }
+    void Select(std::size_t anchor, std::size_t caret);
+
+    // Geometry: rows from topRow_ fill the client area; xOffset_ pixels of every row are scrolled off.
+    RECT Client() const;
+    int VisibleRows() const;
+    int ContentWidth() const { return widest_ + 2 * kMargin + caretWidth_; }
+    long long RowY(std::size_t row) const;
+    std::size_t RowAt(int y) const;
+    long long CaretX(std::size_t position) const;  // in the row's own coordinates
+    std::size_t PositionNear(int x, int y) const;
+    void ScrollTo(long long top, long long xOffset);
+    void ScrollCaret();
+    void UpdateScrollBars();
+    void PlaceCaret() const;
+    void InvalidateRows(std::size_t first, std::size_t last) const;
+    void MeasureRows(std::size_t first, std::size_t count);
+
+    HBRUSH ColourBrush(HDC dc) const;
+    void PaintRow(HDC dc, std::size_t row, int y, int width, bool selection) const;
+    std::size_t MoveTarget(UINT key, bool control) const;
+
+    HWND hwnd_;
+    TextRows text_;
+    Measure measure_;
+    HFONT font_ = nullptr;
+    // The selection runs between the two; the caret stands at caret_, as EM_SETSEL's end puts it.
+    std::size_t anchor_ = 0, caret_ = 0;
+    std::size_t topRow_ = 0;
+    int xOffset_ = 0;
+    int widest_ = 0;  // the widest row seen since the text or the font was last set
+    int caretWidth_ = 1;
+    int wheelDelta_ = 0;
+    bool focused_ = false, dragging_ = false;
+    POINT dragAt_{};
+    SCROLLINFO shownV_{}, shownH_{};  // what the scroll bars were last told, to skip repeats
+};
+
+LRESULT TextView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        OnSetFont(nullptr, false);
+        if (create->lpszName && !IS_INTRESOURCE(create->lpszName)) OnSetText(create->lpszName);
+        UpdateScrollBars();
+        return 0;
+    }
+    case WM_SETTEXT: OnSetText(reinterpret_cast<const wchar_t*>(lParam)); return TRUE;
+    case WM_GETTEXT: return OnGetText(wParam, reinterpret_cast<wchar_t*>(lParam));
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(text_.Length());
+    case WM_SETFONT: OnSetFont(reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
+    case WM_COPY: OnCopy(); return 0;
+    case EM_GETSEL: return OnGetSel(reinterpret_cast<DWORD*>(wParam), reinterpret_cast<DWORD*>(lParam));
+    case EM_SETSEL: OnSetSel(static_cast<UINT>(wParam), static_cast<UINT>(lParam)); return 0;
+    case EM_REPLACESEL: OnReplaceSel(reinterpret_cast<const wchar_t*>(lParam)); return 0;
+    case EM_GETLINECOUNT: return static_cast<LRESULT>(text_.RowCount());
+    case EM_LINEINDEX: return OnLineIndex(static_cast<int>(wParam));
+    case EM_LINELENGTH: return OnLineLength(static_cast<int>(wParam));
+    case EM_GETLINE: return OnGetLine(wParam, reinterpret_cast<wchar_t*>(lParam));
+    case EM_LINEFROMCHAR: return OnLineFromChar(static_cast<int>(wParam));
+    case EM_POSFROMCHAR: return OnPosFromChar(wParam);
+    case EM_CHARFROMPOS: return OnCharFromPos(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    case EM_SCROLLCARET: ScrollCaret(); return TRUE;
+    case EM_GETFIRSTVISIBLELINE: return static_cast<LRESULT>(topRow_);
+    case EM_LINESCROLL:
+        ScrollTo(static_cast<long long>(topRow_) + static_cast<int>(lParam),
+                 xOffset_ + static_cast<long long>(static_cast<int>(wParam)) * measure_.CharWidth());
+        return TRUE;
+    case EM_SETLIMITTEXT: return 0;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return 1;  // the paint covers every pixel
+    case WM_SIZE: OnSize(); return 0;
+    case WM_ENABLE: InvalidateRect(hwnd_, nullptr, FALSE); return 0;
+    case WM_VSCROLL: OnScroll(SB_VERT, LOWORD(wParam)); return 0;
+    case WM_HSCROLL: OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
+    case WM_MOUSEWHEEL: OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_LBUTTONDOWN: OnLButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), static_cast<UINT>(wParam)); return 0;
+    case WM_LBUTTONDBLCLK: OnLButtonDblClk(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
+    case WM_LBUTTONUP: EndDrag(); return 0;
+    case WM_CAPTURECHANGED: if (dragging_) EndDrag(); return 0;
+    case WM_TIMER:
+        if (wParam != kDragTimer) break;
+        OnDragTimer();
+        return 0;
+    case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(wParam)); return 0;
+    case WM_CHAR: OnChar(static_cast<wchar_t>(wParam)); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+    case WM_SETFOCUS: OnSetFocus(); return 0;
+    case WM_KILLFOCUS: OnKillFocus(); return 0;
+    default: break;
+    }
+    // Among the rest, WM_RBUTTONUP becomes WM_CONTEXTMENU, which goes on to the parent.
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+// --- The edit control's messages --------------------------------------------------------------
+
+void TextView::OnSetText(const wchar_t* text) {
+    text_.Assign(text ? std::u16string_view(reinterpret_cast<const char16_t*>(text)) : std::u16string_view());
+    anchor_ = caret_ = 0;
+    topRow_ = 0;
+    xOffset_ = 0;
+    widest_ = 0;
+    MeasureRows(0, text_.RowCount());
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    UpdateScrollBars();
+    PlaceCaret();
+}
+
+LRESULT TextView::OnGetText(std::size_t size, wchar_t* buffer) const {
+    if (!buffer || size == 0) return 0;
+    const std::size_t count = std::min(text_.Length(), size - 1);
+    *text_.Copy(0, count, reinterpret_cast<char16_t*>(buffer)) = u'\0';
+    return static_cast<LRESULT>(count);
+}
+
+LRESULT TextView::OnGetSel(DWORD* start, DWORD* end) const {
+    const auto first = static_cast<DWORD>(SelStart()), last = static_cast<DWORD>(SelEnd());
+    if (start) *start = first;
+    if (end) *end = last;
+    // Only the pointers carry positions past 16 bits.
+    return first > 0xFFFF || last > 0xFFFF ? -1 : static_cast<LRESULT>(MAKELONG(first, last));
+}
+
+void TextView::OnSetSel(UINT start, UINT end) {
+    // Both are unsigned, so -1 (or any position past the end) means the end; a start of -1 drops the
+    // selection and leaves the caret where it is.
+    if (start == static_cast<UINT>(-1)) {
+        Select(caret_, caret_);
+        return;
+    }
+    Select(std::min<std::size_t>(start, text_.Length()), std::min<std::size_t>(end, text_.Length()));
+}
+
+void TextView::OnReplaceSel(const wchar_t* text) {
+    const std::u16string_view insert =
+        text ? std::u16string_view(reinterpret_cast<const char16_t*>(text)) : std::u16string_view();
+    const std::size_t from = SelStart();
+    const TextRows::Change change = text_.Replace(from, SelEnd(), insert);
+    anchor_ = caret_ = from + insert.size();
+    MeasureRows(change.first, change.newRows);
+    // The rows below move only when the number of rows changed.
+    InvalidateRows(change.first, change.oldRows == change.newRows ? change.first + change.newRows - 1 : kToBottom);
+    ScrollCaret();
+    UpdateScrollBars();
+    PlaceCaret();
+}
+
+LRESULT TextView::OnLineIndex(int line) const {
+    const std::size_t row = line < 0 ? text_.RowOf(caret_) : static_cast<std::size_t>(line);
+    return row < text_.RowCount() ? static_cast<LRESULT>(text_.RowStart(row)) : -1;
+}
+
+LRESULT TextView::OnLineLength(int position) const {
+    if (position < 0) {
+        // The characters of the selection's rows that lie outside it.
+        const std::size_t first = text_.RowOf(SelStart()), last = text_.RowOf(SelEnd());
+        const std::size_t before = std::min(SelStart() - text_.RowStart(first), text_.Row(first).size());
+        const std::size_t after = text_.RowEnd(last) - std::min(SelEnd(), text_.RowEnd(last));
+        return static_cast<LRESULT>(before + after);
+    }
+    if (static_cast<std::size_t>(position) > text_.Length()) return 0;
+    return static_cast<LRESULT>(text_.Row(text_.RowOf(static_cast<std::size_t>(position))).size());
+}
+
+LRESULT TextView::OnGetLine(std::size_t line, wchar_t* buffer) const {
+    if (!buffer || line >= text_.RowCount()) return 0;
+    // The buffer's size comes in its first unit; a terminator follows only when there is room.
+    const std::size_t size = *reinterpret_cast<const WORD*>(buffer);
+    const std::u16string& row = text_.Row(line);
+    const std::size_t count = std::min(size, row.size());
+    std::copy_n(row.data(), count, reinterpret_cast<char16_t*>(buffer));
+    if (count < size) buffer[count] = L'\0';
+    return static_cast<LRESULT>(count);
+}
+
+LRESULT TextView::OnLineFromChar(int position) const {
+    if (position < 0) return static_cast<LRESULT>(text_.RowOf(SelStart() != SelEnd() ? SelStart() : caret_));
+    return static_cast<LRESULT>(text_.RowOf(std::min<std::size_t>(static_cast<std::size_t>(position), text_.Length())));
+}
+
+LRESULT TextView::OnPosFromChar(std::size_t position) const {
+    // There is no character at the end of the text, and so no position.
+    if (position >= text_.Length()) return -1;
+    const std::size_t row = text_.RowOf(position);
+    const long long x = kMargin + CaretX(position) - xOffset_;
+    return static_cast<LRESULT>(MAKELONG(LowWord(x), LowWord(RowY(row))));
+}
+
+LRESULT TextView::OnCharFromPos(int x, int y) const {
+    const RECT client = Client();
+    if (x < client.left || x >= client.right || y < client.top || y >= client.bottom) return -1;
+    const std::size_t position = PositionNear(x, y);
+    return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(position), static_cast<WORD>(text_.RowOf(position))));
+}
+
+void TextView::OnSetFont(HFONT font, bool redraw) {
+    font_ = font;
+    measure_.SetFont(font);
+    // Every width is in the old font's pixels: the one time all rows are measured again.
+    widest_ = 0;
+    MeasureRows(0, text_.RowCount());
+    if (focused_) {
+        DestroyCaret();
+        OnSetFocus();
+    }
+    ScrollTo(static_cast<long long>(topRow_), xOffset_);
+    UpdateScrollBars();
+    if (redraw) InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void TextView::OnCopy() const {
+    if (SelStart() == SelEnd() || !OpenClipboard(hwnd_)) return;
+    EmptyClipboard();
+    const std::size_t count = SelEnd() - SelStart();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (count + 1) * sizeof(char16_t))) {
+        auto* data = static_cast<char16_t*>(GlobalLock(memory));
+        *text_.Copy(SelStart(), SelEnd(), data) = u'\0';
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+// --- Geometry ---------------------------------------------------------------------------------
+
+RECT TextView::Client() const {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    return client;
+}
+
+int TextView::VisibleRows() const { return std::max<int>(1, Client().bottom / measure_.LineHeight()); }
+
+long long TextView::RowY(std::size_t row) const {
+    return (static_cast<long long>(row) - static_cast<long long>(topRow_)) * measure_.LineHeight();
+}
+
+// Points above or below the client area fall on the rows beyond its edges, so that a drag scrolls.
+std::size_t TextView::RowAt(int y) const {
+    const int height = measure_.LineHeight();
+    const long long rows = y >= 0 ? y / height : -((-static_cast<long long>(y) + height - 1) / height);
+    return static_cast<std::size_t>(
+        std::clamp<long long>(static_cast<long long>(topRow_) + rows, 0, static_cast<long long>(text_.RowCount()) - 1));
+}
+
+long long TextView::CaretX(std::size_t position) const {
+    const std::size_t row = text_.RowOf(position);
+    const std::u16string& text = text_.Row(row);
+    return measure_.Width(std::u16string_view(text).substr(0, position - text_.RowStart(row)));
+}
+
+std::size_t TextView::PositionNear(int x, int y) const {
+    const std::size_t row = RowAt(y);
+    const std::vector<int> edges = measure_.Edges(text_.Row(row));
+    const long long contentX = static_cast<long long>(x) - kMargin + xOffset_;
+    return text_.RowStart(row) + NearestEdge(edges, static_cast<int>(std::clamp<long long>(contentX, INT_MIN, INT_MAX)));
+}
+
+void TextView::ScrollTo(long long top, long long xOffset) {
+    const long long rows = static_cast<long long>(text_.RowCount());
+    const long long maxTop = std::max<long long>(0, rows - VisibleRows());
+    const long long maxX = std::max<long long>(0, ContentWidth() - Client().right);
+    const auto newTop = static_cast<std::size_t>(std::clamp<long long>(top, 0, maxTop));
+    const auto newX = static_cast<int>(std::clamp<long long>(xOffset, 0, maxX));
+    if (newTop != topRow_ || newX != xOffset_) {
+        topRow_ = newTop;
+        xOffset_ = newX;
+        // Drawn again, never scrolled as bits: that stays right while the window is locked.
+        InvalidateRect(hwnd_, nullptr, FALSE);
+        PlaceCaret();
+    }
+    UpdateScrollBars();
+}
+
+void TextView::ScrollCaret() {
+    const std::size_t row = text_.RowOf(caret_);
+    const auto visible = static_cast<std::size_t>(VisibleRows());
+    std::size_t top = topRow_;
+    if (row < top) top = row;
+    else if (row >= top + visible) top = row - visible + 1;
+    const long long x = CaretX(caret_);
+    const long long width = std::max<long long>(1, Client().right - 2 * kMargin - caretWidth_);
+    long long left = xOffset_;
+    // Like the edit control, jump by part of a window so that the next characters need no scroll.
+    if (x < left) left = x - width / 4;
+    else if (x > left + width) left = x - width * 3 / 4;
+    ScrollTo(static_cast<long long>(top), left);
+}
+
+void TextView::UpdateScrollBars() {
+    const LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
+    const RECT client = Client();
+    auto show = [&](int bar, SCROLLINFO& shown, int last, int page, int position) {
+        SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0, last,
+                        static_cast<UINT>(page), position, 0};
+        if (shown.cbSize && shown.nMax == info.nMax && shown.nPage == info.nPage && shown.nPos == info.nPos) return;
+        shown = info;
+        // Drawn with the next paint, not now: under Wine an immediate redraw costs milliseconds per
+        // call, and a chunk of text moves the bars many times.
+        SetScrollInfo(hwnd_, bar, &info, FALSE);
+        RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+    };
+    if (style & WS_VSCROLL)
+        show(SB_VERT, shownV_, static_cast<int>(text_.RowCount()) - 1, VisibleRows(), static_cast<int>(topRow_));
+    if (style & WS_HSCROLL) show(SB_HORZ, shownH_, ContentWidth() - 1, client.right, xOffset_);
+}
+
+void TextView::PlaceCaret() const {
+    if (!focused_) return;
+    const long long x = kMargin + CaretX(caret_) - xOffset_;
+    const long long y = RowY(text_.RowOf(caret_));
+    // Far outside the window when its row is scrolled away: shown, yet not seen.
+    SetCaretPos(static_cast<int>(std::clamp<long long>(x, -30000, 30000)),
+                static_cast<int>(std::clamp<long long>(y, -30000, 30000)));
+}
+
+void TextView::InvalidateRows(std::size_t first, std::size_t last) const {
+    last = std::min(last, topRow_ + static_cast<std::size_t>(VisibleRows()));
+    if (last < topRow_) return;
+    RECT rect = Client();
+    const long long top = RowY(std::max(first, topRow_));
+    if (top >= rect.bottom) return;
+    rect.top = static_cast<LONG>(top);
+    rect.bottom = static_cast<LONG>(std::min<long long>(rect.bottom, RowY(last) + measure_.LineHeight()));
+    InvalidateRect(hwnd_, &rect, FALSE);
+}
+
+void TextView::MeasureRows(std::size_t first, std::size_t count) {
+    for (std::size_t row = first; row < first + count; ++row) widest_ = std::max(widest_, measure_.Width(text_.Row(row)));
+}
+
+void TextView::Select(std::size_t anchor, std::size_t caret) {
+    if (SelectionShows() && SelStart() != SelEnd()) InvalidateRows(text_.RowOf(SelStart()), text_.RowOf(SelEnd()));
+    anchor_ = anchor;
+    caret_ = caret;
+    if (SelectionShows() && SelStart() != SelEnd()) InvalidateRows(text_.RowOf(SelStart()), text_.RowOf(SelEnd()));
+    PlaceCaret();
+}
+
+// --- Painting ---------------------------------------------------------------------------------
+
+// The parent chooses the colours, with the message the edit control would send.
+HBRUSH TextView::ColourBrush(HDC dc) const {
+    const LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
+    const UINT message = (style & ES_READONLY) || !IsWindowEnabled(hwnd_) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+    HBRUSH brush = nullptr;
+    if ((style & WS_CHILD) && GetParent(hwnd_))
+        brush = reinterpret_cast<HBRUSH>(
+            SendMessageW(GetParent(hwnd_), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd_)));
+    if (!brush)
+        brush = reinterpret_cast<HBRUSH>(
+            DefWindowProcW(hwnd_, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd_)));
+    return brush;
+}
+
+void TextView::OnPaint() {
+    PAINTSTRUCT ps{};
+    HDC target = BeginPaint(hwnd_, &ps);
+    const RECT client = Client();
+    if (client.right <= 0 || client.bottom <= 0) {
+        EndPaint(hwnd_, &ps);
+        return;
+    }
+    // Drawn off screen and copied at once, so a row never flickers through its background.
+    HDC dc = CreateCompatibleDC(target);
+    HBITMAP bitmap = dc ? CreateCompatibleBitmap(target, client.right, client.bottom) : nullptr;
+    if (!bitmap) {
+        if (dc) DeleteDC(dc);
+        dc = target;
+    }
+    const HGDIOBJ oldBitmap = bitmap ? SelectObject(dc, bitmap) : nullptr;
+    const HGDIOBJ oldFont = SelectObject(dc, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(SYSTEM_FONT));
+    FillRect(dc, &client, ColourBrush(dc));
+    if (!IsWindowEnabled(hwnd_)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    const bool selection = SelectionShows() && SelStart() != SelEnd();
+    const int height = measure_.LineHeight();
+    const std::size_t first = topRow_ + static_cast<std::size_t>(std::max<LONG>(ps.rcPaint.top, 0) / height);
+    for (std::size_t row = first; row < text_.RowCount(); ++row) {
+        const long long y = RowY(row);
+        if (y >= ps.rcPaint.bottom) break;
+        PaintRow(dc, row, static_cast<int>(y), client.right, selection);
+    }
+    SelectObject(dc, oldFont);
+    if (bitmap) {
+        BitBlt(target, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+               ps.rcPaint.bottom - ps.rcPaint.top, dc, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    EndPaint(hwnd_, &ps);
+}
+
+// Only the characters that fall inside the window are drawn, in runs between tabs and selection edges.
+void TextView::PaintRow(HDC dc, std::size_t row, int y, int width, bool selection) const {
+    const std::u16string& text = text_.Row(row);
+    if (text.empty()) return;
+    const std::vector<int> edges = measure_.Edges(text);
+    const int left = xOffset_ - kMargin, right = xOffset_ + width - kMargin;
+    const std::size_t from = CharUnder(edges, left);
+    const auto to = std::min<std::size_t>(
+        static_cast<std::size_t>(std::lower_bound(edges.begin(), edges.end(), right) - edges.begin()), text.size());
+    std::size_t selFrom = 0, selTo = 0;
+    if (selection) {
+        const std::size_t start = text_.RowStart(row);
+        selFrom = std::clamp(SelStart(), start, start + text.size()) - start;
+        selTo = std::clamp(SelEnd(), start, start + text.size()) - start;
+    }
+    const COLORREF normal = GetTextColor(dc);
+    const int height = measure_.LineHeight();
+    if (selTo > selFrom) {
+        RECT band{kMargin + edges[selFrom] - xOffset_, y, kMargin + edges[selTo] - xOffset_, y + height};
+        FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
+    for (std::size_t i = from; i < to;) {
+        if (text[i] == u'\t') {
+            ++i;
+            continue;
+        }
+        const bool selected = i >= selFrom && i < selTo;
+        std::size_t end = std::min(text.find(u'\t', i), to);
+        if (!selected && i < selFrom) end = std::min(end, selFrom);
+        if (selected) end = std::min(end, selTo);
+        SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : normal);
+        ExtTextOutW(dc, kMargin + edges[i] - xOffset_, y, 0, nullptr, Wide(text.data() + i),
+                    static_cast<UINT>(end - i), nullptr);
+        i = end;
+    }
+    SetTextColor(dc, normal);
+}
+
+// --- Scrolling, mouse and keys ----------------------------------------------------------------
+
+void TextView::OnSize() {
+    ScrollTo(static_cast<long long>(topRow_), xOffset_);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    PlaceCaret();
+}
+
+void TextView::OnScroll(int bar, int code) {
+    const bool vertical = bar == SB_VERT;
+    const long long line = vertical ? 1 : measure_.CharWidth();
+    const long long page = vertical ? VisibleRows() : std::max<long long>(1, Client().right);
+    long long at = vertical ? static_cast<long long>(topRow_) : xOffset_;
+    switch (code) {
+    case SB_LINEUP: at -= line; break;
+    case SB_LINEDOWN: at += line; break;
+    case SB_PAGEUP: at -= page; break;
+    case SB_PAGEDOWN: at += page; break;
+    case SB_TOP: at = 0; break;
+    case SB_BOTTOM: at = LLONG_MAX / 2; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        // The message itself carries only 16 bits of the position.
+        SCROLLINFO info{sizeof(info), SIF_TRACKPOS, 0, 0, 0, 0, 0};
+        GetScrollInfo(hwnd_, bar, &info);
+        at = info.nTrackPos;
+        break;
+    }
+    default: return;
+    }
+    if (vertical) ScrollTo(at, xOffset_);
+    else ScrollTo(static_cast<long long>(topRow_), at);
+}
+
+void TextView::OnMouseWheel(int delta) {
+    UINT lines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    const long long step = lines == WHEEL_PAGESCROLL ? VisibleRows() : static_cast<long long>(lines);
+    wheelDelta_ += delta;
+    const int notches = wheelDelta_ / WHEEL_DELTA;
+    wheelDelta_ %= WHEEL_DELTA;
+    if (notches != 0) ScrollTo(static_cast<long long>(topRow_) - notches * step, xOffset_);
+}
+
+void TextView::OnLButtonDown(int x, int y, UINT keys) {
+    SetFocus(hwnd_);
+    const std::size_t at = PositionNear(x, y);
+    Select(keys & MK_SHIFT ? anchor_ : at, at);
+    ScrollCaret();
+    dragging_ = true;
+    dragAt_ = POINT{x, y};
+    SetCapture(hwnd_);
+}
+
+void TextView::OnLButtonDblClk(int x, int y) {
+    SetFocus(hwnd_);
+    const std::size_t row = RowAt(y);
+    const std::u16string& text = text_.Row(row);
+    const std::size_t start = text_.RowStart(row);
+    if (text.empty()) {
+        Select(start, start);
+        return;
+    }
+    // The word under the mouse with the blanks after it; on blanks, the word before them.
+    const std::size_t under = CharUnder(measure_.Edges(text), x - kMargin + xOffset_);
+    std::size_t first = under, last = under;
+    if (IsDelimiter(text[under])) {
+        while (first > 0 && IsBlank(text[first - 1])) --first;
+    } else {
+        ++last;
+        while (last < text.size() && !IsDelimiter(text[last])) ++last;
+    }
+    while (first > 0 && !IsDelimiter(text[first - 1])) --first;
+    while (last < text.size() && IsBlank(text[last])) ++last;
+    Select(start + first, start + last);
+    ScrollCaret();
+}
+
+void TextView::OnMouseMove(int x, int y) {
+    if (!dragging_) return;
+    dragAt_ = POINT{x, y};
+    Select(anchor_, PositionNear(x, y));
+    ScrollCaret();
+    const RECT client = Client();
+    if (PtInRect(&client, dragAt_)) KillTimer(hwnd_, kDragTimer);
+    else SetTimer(hwnd_, kDragTimer, kDragInterval, nullptr);
+}
+
+// The mouse held still outside the window keeps the text moving under it.
+void TextView::OnDragTimer() {
+    const RECT client = Client();
+    long long top = static_cast<long long>(topRow_), left = xOffset_;
+    if (dragAt_.y < 0) --top;
+    else if (dragAt_.y >= client.bottom) ++top;
+    if (dragAt_.x < 0) left -= measure_.CharWidth();
+    else if (dragAt_.x >= client.right) left += measure_.CharWidth();
+    ScrollTo(top, left);
+    Select(anchor_, PositionNear(dragAt_.x, dragAt_.y));
+}
+
+void TextView::EndDrag() {
+    KillTimer(hwnd_, kDragTimer);
+    if (!dragging_) return;
+    dragging_ = false;
+    if (GetCapture() == hwnd_) ReleaseCapture();
+}
+
+std::size_t TextView::MoveTarget(UINT key, bool control) const {
+    const std::size_t row = text_.RowOf(caret_);
+    const std::size_t rowEnd = text_.RowEnd(row);
+    const bool lastRow = row + 1 == text_.RowCount();
+    // Up and down keep the caret's x; the page keys move by a window's rows.
+    auto rowsAway = [&](long long rows) {
+        const auto target = static_cast<std::size_t>(
+            std::clamp<long long>(static_cast<long long>(row) + rows, 0, static_cast<long long>(text_.RowCount()) - 1));
+        const long long x = CaretX(caret_);
+        return text_.RowStart(target) + NearestEdge(measure_.Edges(text_.Row(target)), static_cast<int>(x));
+    };
+    switch (key) {
+    case VK_LEFT:
+        if (caret_ > rowEnd) return rowEnd;  // from between CR and LF
+        if (caret_ == text_.RowStart(row)) return row > 0 ? text_.RowEnd(row - 1) : caret_;
+        return caret_ - 1;
+    case VK_RIGHT:
+        if (caret_ < rowEnd) return caret_ + 1;
+        return lastRow ? rowEnd : text_.RowStart(row + 1);
+    case VK_UP: return rowsAway(-1);
+    case VK_DOWN: return rowsAway(1);
+    case VK_PRIOR: return rowsAway(-VisibleRows());
+    case VK_NEXT: return rowsAway(VisibleRows());
+    case VK_HOME: return control ? 0 : text_.RowStart(row);
+    case VK_END: return control ? text_.Length() : rowEnd;
+    default: return caret_;
+    }
+}
+
+void TextView::OnKeyDown(UINT key) {
+    const bool shift = GetKeyState(VK_SHIFT) < 0, control = GetKeyState(VK_CONTROL) < 0;
+    switch (key) {
+    case VK_INSERT:
+        if (control) OnCopy();
+        return;
+    case VK_PRIOR:
+    case VK_NEXT: {
+        const long long page = key == VK_PRIOR ? -VisibleRows() : VisibleRows();
+        const std::size_t target = MoveTarget(key, control);
+        ScrollTo(static_cast<long long>(topRow_) + page, xOffset_);
+        Select(shift ? anchor_ : target, target);
+        ScrollCaret();
+        return;
+    }
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END: {
+        const std::size_t target = MoveTarget(key, control);
+        Select(shift ? anchor_ : target, target);
+        ScrollCaret();
+        return;
+    }
+    default: return;
+    }
+}
+
+void TextView::OnChar(wchar_t c) {
+    constexpr wchar_t kCtrlA = 1, kCtrlC = 3;
+    if (c == kCtrlA) Select(0, text_.Length());
+    else if (c == kCtrlC) OnCopy();
+}
+
+void TextView::OnSetFocus() {
+    focused_ = true;
+    UINT width = 1;
+    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
+    caretWidth_ = static_cast<int>(std::max<UINT>(width, 1));
+    CreateCaret(hwnd_, nullptr, caretWidth_, measure_.LineHeight());
+    PlaceCaret();
+    ShowCaret(hwnd_);
+    if (SelStart() != SelEnd()) InvalidateRows(text_.RowOf(SelStart()), text_.RowOf(SelEnd()));
+}
+
+void TextView::OnKillFocus() {
+    focused_ = false;
+    EndDrag();
+    DestroyCaret();
+    if (SelStart() != SelEnd()) InvalidateRows(text_.RowOf(SelStart()), text_.RowOf(SelEnd()));
+}
+
+// --- The class --------------------------------------------------------------------------------
+
+TextView* ViewOf(HWND hwnd) { return reinterpret_cast<TextView*>(GetWindowLongPtrW(hwnd, 0)); }
+
+LRESULT CALLBACK TextViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return corvane::win32::Guarded(
+        [&]() -> LRESULT {
+            if (message == WM_NCCREATE) {
+                SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(new TextView(hwnd)));
+                return DefWindowProcW(hwnd, message, wParam, lParam);
+            }
+            TextView* view = ViewOf(hwnd);
+            if (message == WM_NCDESTROY) {
+                SetWindowLongPtrW(hwnd, 0, 0);
+                delete view;
+                return DefWindowProcW(hwnd, message, wParam, lParam);
+            }
+            return view ? view->OnMessage(message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
+        },
+        LRESULT{0});
+}
+
+bool IsOwnView(HWND hwnd) {
+    wchar_t name[32]{};
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    return process == GetCurrentProcessId() && GetClassNameW(hwnd, name, 32) && lstrcmpW(name, kTextViewClass) == 0;
+}
+
+}  // namespace
+
+void RegisterTextViewClass() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), kTextViewClass, &wc)) return;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = TextViewProc;
+    wc.cbWndExtra = sizeof(TextView*);
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
+    wc.lpszClassName = kTextViewClass;
+    RegisterClassExW(&wc);
+}
+
+std::u16string TextViewRange(HWND view, std::size_t from, std::size_t to) {
+    if (IsOwnView(view)) {
+        if (const TextView* own = ViewOf(view)) return own->Range(from, to);
+    }
+    // Any other window answers through its whole text.
+    std::wstring text(static_cast<std::size_t>(SendMessageW(view, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(view, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    if (from >= text.size() || to <= from) return {};
+    return std::u16string(reinterpret_cast<const char16_t*>(text.data()) + from, std::min(to, text.size()) - from);
+}
+
+}  // namespace corvane::ui::win32

@@ -31,9 +31,18 @@ platform::WindowHandle DecoderCapture::TextWindow() {
     return window;
 }
 
+std::u16string DecoderCapture::LeaveAlone() {
+    readsLeftOut_ = kReadsLeftOutAfterNoAnswer;
+    return {};
+}
+
 std::u16string DecoderCapture::GetDecoderText() {
     std::u16string result;
     if (decoderWnd_ == platform::kNoWindow) return result;
+    if (readsLeftOut_ > 0) {
+        --readsLeftOut_;
+        return result;
+    }
 
     const platform::WindowHandle textWindow = TextWindow();
     if (textWindow == platform::kNoWindow) {
@@ -42,14 +51,14 @@ std::u16string DecoderCapture::GetDecoderText() {
     }
     const platform::Answer<std::size_t> length = windows_.GetTextLength(textWindow);
     // Taking an unanswered query for 0 would deliver the whole text again on the next tick.
-    if (length.reply == platform::Reply::NoAnswer) return result;
+    if (length.reply == platform::Reply::NoAnswer) return LeaveAlone();
     const std::int32_t n = length.Answered() ? AsTextLen(length.value) : 0;
 
     if (n != decoderTextLen_ && n != 0) {
         // A count of n, terminating null included: the text's last character stays behind and
         // comes with the next growth, as the previous length's last position below.
         const platform::Answer<std::u16string> text = windows_.GetText(textWindow, static_cast<std::size_t>(n));
-        if (text.reply == platform::Reply::NoAnswer) return result;
+        if (text.reply == platform::Reply::NoAnswer) return LeaveAlone();
         if (text.reply == platform::Reply::Gone) {
             decoderTextLen_ = 0;
             return result;

@@ -21,18 +21,24 @@ public:
     bool FindDecoderWindow();
     // The text new since the previous read, possibly empty. The text is fetched only when its
     // length changed, and its last character is held back until it grows again. A text window
-    // that is missing or gone reads as length 0; a query it did not answer in time changes nothing.
+    // that is missing or gone reads as length 0; a query it did not answer in time changes nothing,
+    // and the next kReadsLeftOutAfterNoAnswer reads are left out, so that a hung MRP40 costs
+    // Corvane one short wait every few ticks instead of every tick.
     std::u16string GetDecoderText();
+
+    static constexpr int kReadsLeftOutAfterNoAnswer = 3;
 
     platform::WindowHandle DecoderWnd() const { return decoderWnd_; }
     std::int32_t DecoderTextLen() const { return decoderTextLen_; }
 
 private:
     platform::WindowHandle TextWindow();
+    std::u16string LeaveAlone();
 
     platform::WindowSystem& windows_;
     platform::WindowHandle decoderWnd_ = platform::kNoWindow;
     std::int32_t decoderTextLen_ = 0;
+    int readsLeftOut_ = 0;
 };
 
 }  // namespace corvane::rx

@@ -29,6 +29,12 @@ protected:
         EXPECT_TRUE(capture.FindDecoderWindow());
         return capture.GetDecoderText();
     }
+    // After a query that got no answer, the next reads send nothing to the stuck window.
+    void ExpectReadsLeftOut() {
+        desktop.ClearLog();
+        for (int i = 0; i < DecoderCapture::kReadsLeftOutAfterNoAnswer; ++i) EXPECT_EQ(Read(), u"");
+        EXPECT_TRUE(desktop.Messages().empty());
+    }
     std::vector<Kind> Sent() const {
         std::vector<Kind> kinds;
         for (const auto& m : desktop.Messages()) kinds.push_back(m.kind);
@@ -135,11 +141,13 @@ TEST_F(DecoderCaptureTest, AQueryNotAnsweredInTimeChangesNothing) {
     StartMrp40(u"CQ");
     EXPECT_EQ(Read(), u"C");
 
-    // The length is not answered: nothing delivered, the old length kept.
+    // The length is not answered: nothing delivered, the old length kept, and the next few reads
+    // leave the stuck window alone.
     desktop.SetTextDirectly(textWindow, u"CQ DE");
     desktop.SetAnswering(textWindow, false);
     EXPECT_EQ(Read(), u"");
     EXPECT_EQ(capture.DecoderTextLen(), 2);
+    ExpectReadsLeftOut();
 
     // The length is answered but the text is not.
     desktop.SetAnswering(textWindow, true);
@@ -148,6 +156,7 @@ TEST_F(DecoderCaptureTest, AQueryNotAnsweredInTimeChangesNothing) {
     });
     EXPECT_EQ(Read(), u"");
     EXPECT_EQ(capture.DecoderTextLen(), 2);
+    ExpectReadsLeftOut();
 
     // Answering again, the growth comes once: not the whole text again, nothing lost.
     desktop.OnMessage(textWindow, {});

@@ -6,6 +6,7 @@
 
 #include "ini_file.h"
 #include "message_box.h"
+#include "rx/rx_ids.h"
 #include "text.h"
 #include "user_input.h"
 #include "wait.h"
@@ -36,10 +37,21 @@ std::string FieldName(int field) {
 void DeskTest::TearDown() {
   corvane_.End();
   logger_.End();
+  mrp40_.End();
+  skimmer_.End();
 }
 
 void DeskTest::StartLogger(const std::wstring& args) {
   ASSERT_TRUE(logger_.Start(args)) << "the stand-in logger's windows did not appear";
+}
+
+void DeskTest::StartMrp40(const std::wstring& args) {
+  ASSERT_TRUE(mrp40_.Start(args)) << "the stand-in MRP40's window did not appear";
+}
+
+void DeskTest::StartSkimmer(const std::wstring& args) {
+  ASSERT_TRUE(skimmer_.Start(args)) << "the stand-in CW Skimmer did not start listening: "
+                                    << Printable(skimmer_.ListenStatus());
 }
 
 void DeskTest::StartCorvane() { ASSERT_TRUE(corvane_.Start()) << corvane_.Problem(); }
@@ -91,6 +103,53 @@ void DeskTest::WaitUntilWatching() {
   logger_.SetTargetText(lg::kHeardNumberId, L"599");
   ASSERT_TRUE(WaitUntil([&] { return corvane_.Text(cv::kEdNR1) == L"599"; }))
       << "Corvane never copied the logger's heard number: its watch has not seen the contest window";
+}
+
+void DeskTest::OpenRxWindow() {
+  corvane_.PostMenu(cv::kMenuStartMrp40);
+  HWND box = WaitForMessageBox(corvane_.ProcessId(), L"Error!");
+  ASSERT_TRUE(box) << "no missing-file box for the empty MRP40 path";
+  ASSERT_TRUE(PressOk(box));
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(corvane_.Rx()) != FALSE; })) << "the RX window stays hidden";
+}
+
+HWND DeskTest::RxPane() const { return FindDescendantById(corvane_.Rx(), corvane::rx::ids::kRxPanel); }
+
+std::wstring DeskTest::RxText() const { return ReadText(RxPane()); }
+
+void DeskTest::ExpectRxShows(const std::wstring& text) {
+  EXPECT_TRUE(WaitUntil([&] { return RxText().find(text) != std::wstring::npos; }))
+      << "the RX pane shows \"" << Printable(RxText()) << "\", not \"" << Printable(text) << "\"";
+}
+
+POINT DeskTest::PointInPane(const std::wstring& text) const {
+  const std::size_t at = RxText().find(text);
+  if (at == std::wstring::npos) return {};
+  const LRESULT first = SendMessageW(RxPane(), EM_POSFROMCHAR, at, 0);
+  const LRESULT last = SendMessageW(RxPane(), EM_POSFROMCHAR, at + text.size() - 1, 0);
+  // The characters' top-left corners: halfway between first and last, and a little down the row.
+  POINT point{(static_cast<short>(LOWORD(first)) + static_cast<short>(LOWORD(last))) / 2 + 2,
+              static_cast<short>(HIWORD(first)) + 6};
+  ClientToScreen(RxPane(), &point);
+  return point;
+}
+
+HWND DeskTest::WaitForPopupMenu() const {
+  HWND menu = nullptr;
+  WaitUntil([&] {
+    const auto menus = VisibleTopWindows(L"#32768", corvane_.ProcessId());
+    menu = menus.empty() ? nullptr : menus.front();
+    return menu != nullptr;
+  });
+  return menu;
+}
+
+void DeskTest::ChooseFromMenu(int command) {
+  HWND menu = WaitForPopupMenu();
+  ASSERT_TRUE(menu) << "no popup menu opened";
+  for (int i = 0; i < command; ++i) PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); })) << "the menu stays open";
 }
 
 void DeskTest::CloseMainAndExpectExit() {

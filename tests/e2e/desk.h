@@ -10,6 +10,8 @@
 #include "app/window_ids.h"
 #include "corvane_app.h"
 #include "logger_standin.h"
+#include "mrp40_standin.h"
+#include "skimmer_standin.h"
 #include "standin_ids.h"
 
 namespace e2e {
@@ -32,6 +34,8 @@ class DeskTest : public testing::Test {
 
   // Each waits until the program's windows are up; a failure ends the test.
   void StartLogger(const std::wstring& args = L"");
+  void StartMrp40(const std::wstring& args = L"/noscript");
+  void StartSkimmer(const std::wstring& args = L"");
   void StartCorvane();
 
   // --- Corvane's fields.
@@ -52,6 +56,23 @@ class DeskTest : public testing::Test {
   // Proof that Corvane's logger watch has seen the contest window: a heard number is copied back.
   void WaitUntilWatching();
 
+  // --- The RX window.
+  // "Start MRP40" with no path set: the missing-file box is answered, then the RX window shows and
+  // the decoder tick runs.
+  void OpenRxWindow();
+  HWND RxPane() const;
+  std::wstring RxText() const;
+  // Waits until the pane shows the text somewhere.
+  void ExpectRxShows(const std::wstring& text);
+  // A screen point on the middle of the first occurrence of `text` in the pane.
+  POINT PointInPane(const std::wstring& text) const;
+
+  // --- Popup menus.
+  // Corvane's popup menu that is open now (waits for it), or null.
+  HWND WaitForPopupMenu() const;
+  // Chooses the menu's n-th command (1 for the first; separators do not count) from the keyboard.
+  void ChooseFromMenu(int command);
+
   // --- The settings file and closing.
   void CloseMainAndExpectExit();
   std::wstring Ini(const wchar_t* section, const wchar_t* key) const;
@@ -60,6 +81,8 @@ class DeskTest : public testing::Test {
 
   CorvaneApp corvane_;
   LoggerStandIn logger_;
+  Mrp40StandIn mrp40_;
+  SkimmerStandIn skimmer_;
 };
 
 // Corvane with no other program.

@@ -1,6 +1,8 @@
 // The stand-in MRP40, started for one test: its text window and the commands that change its text.
 #include "mrp40_standin.h"
 
+#include <cwchar>
+
 #include <filesystem>
 
 #include "mrp40_commands.h"
@@ -70,6 +72,13 @@ bool Mrp40StandIn::Send(std::uintptr_t command, const std::wstring& data) const 
   return SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy), SMTO_NORMAL,
                              kCommandTimeoutMs, &answer) != 0 &&
          answer == TRUE;
+}
+
+unsigned Mrp40StandIn::TextReads() const {
+  const std::wstring shown = ReadText(FindDescendantById(MainWindow(), standin_mrp40::kTextReadsId));
+  // "Text read <n> times"
+  const std::size_t digits = shown.find_first_of(L"0123456789");
+  return digits == std::wstring::npos ? 0u : static_cast<unsigned>(std::wcstoul(shown.c_str() + digits, nullptr, 10));
 }
 
 }  // namespace e2e

@@ -32,6 +32,8 @@ class Mrp40StandIn {
   HWND TextWindow() const;
   // The text window's whole text (waits for an answer: not while the stand-in is frozen).
   std::wstring Text() const;
+  // How many times a reader has fetched the text window's text: a proof that Corvane has looked.
+  unsigned TextReads() const;
 
   // Each waits for the stand-in's answer (a few seconds at most) and tells whether it carried the command out.
   bool Append(const std::wstring& text) const;

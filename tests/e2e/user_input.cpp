@@ -47,9 +47,7 @@ bool UnderMouse(HWND control) {
   });
 }
 
-bool ClickTimes(HWND control, int clicks) {
-  if (!UnderMouse(control)) return false;
-  const POINT p = CentreOf(control);
+void ClickPoint(POINT p, int clicks, DWORD down, DWORD up) {
   // Absolute mouse coordinates run from 0 to 65535 across the primary screen.
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
@@ -57,10 +55,15 @@ bool ClickTimes(HWND control, int clicks) {
   const LONG dy = static_cast<LONG>((p.y * 65535 + height / 2) / (height - 1));
   std::vector<INPUT> inputs{MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy)};
   for (int i = 0; i < clicks; ++i) {
-    inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN));
-    inputs.push_back(MouseInput(MOUSEEVENTF_LEFTUP));
+    inputs.push_back(MouseInput(down));
+    inputs.push_back(MouseInput(up));
   }
   Send(inputs);
+}
+
+bool ClickTimes(HWND control, int clicks) {
+  if (!UnderMouse(control)) return false;
+  ClickPoint(CentreOf(control), clicks, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
   return true;
 }
 
@@ -77,6 +80,13 @@ bool BringToFront(HWND window) {
 bool Click(HWND control) { return ClickTimes(control, 1); }
 
 bool DoubleClick(HWND control) { return ClickTimes(control, 2); }
+
+bool ClickAt(HWND control, POINT screen, int clicks, bool right) {
+  if (!UnderMouse(control)) return false;
+  if (right) ClickPoint(screen, clicks, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+  else ClickPoint(screen, clicks, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  return true;
+}
 
 void TypeChars(std::wstring_view text) {
   for (wchar_t c : text) {

@@ -13,6 +13,8 @@ bool BringToFront(HWND window);
 // False when the control cannot be brought under the mouse (covered, hidden, gone).
 bool Click(HWND control);
 bool DoubleClick(HWND control);
+// Clicks (left or right, once or more) at a screen point inside the control, once it is in front.
+bool ClickAt(HWND control, POINT screen, int clicks = 1, bool right = false);
 // Types characters as Unicode key strokes into whatever has the focus.
 void TypeChars(std::wstring_view text);
 // Presses and releases a virtual key (VK_RETURN, VK_ESCAPE, VK_TAB, ...).

@@ -1,6 +1,8 @@
 // The stand-in's one window: three controls, then the decoded-text edit Corvane reads, then a status line.
 #include "decoder_window.h"
 
+#include <commctrl.h>
+
 #include <windowsx.h>
 
 #include <algorithm>
@@ -113,12 +115,15 @@ void DecoderWindow::OnCreate() {
   text_ = make(L"EDIT", L"", ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY | WS_VSCROLL | WS_HSCROLL,
                kTextId, WS_EX_CLIENTEDGE);
   status_ = make(L"STATIC", L"", SS_LEFT | SS_CENTERIMAGE, kStatusId);
+  reads_ = make(L"STATIC", L"Text read 0 times", SS_LEFT | SS_CENTERIMAGE, kTextReadsId);
+  // Every fetch of the text is counted where a test can see it: proof that a reader has looked.
+  SetWindowSubclass(text_, CountReads, 0, reinterpret_cast<DWORD_PTR>(this));
   // The default cap (30,000 characters) would drop text silently where MRP40 keeps growing.
   SendMessageW(text_, EM_SETLIMITTEXT, 0, 0);
 
   font_ = CreateFontW(-15, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                       CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
-  for (HWND child : {caption_, scriptButton_, clearButton_, text_, status_}) {
+  for (HWND child : {caption_, scriptButton_, clearButton_, text_, status_, reads_}) {
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   }
   RunScript(options_.script);
@@ -133,7 +138,8 @@ void DecoderWindow::OnSize(int width, int height) {
   const int textTop = top + kRowHeight + kMargin;
   const int statusTop = height - kRowHeight - kMargin / 2;
   MoveWindow(text_, kMargin, textTop, width - 2 * kMargin, statusTop - textTop - kMargin / 2, TRUE);
-  MoveWindow(status_, kMargin, statusTop, width - 2 * kMargin, kRowHeight, TRUE);
+  MoveWindow(status_, kMargin, statusTop, (width - 3 * kMargin) / 2, kRowHeight, TRUE);
+  MoveWindow(reads_, width / 2 + kMargin / 2, statusTop, (width - 3 * kMargin) / 2, kRowHeight, TRUE);
 }
 
 void DecoderWindow::OnCommand(int id) {
@@ -219,6 +225,16 @@ void DecoderWindow::RunScript(bool run) {
 void DecoderWindow::SetPace(Pace pace) {
   options_.pace = pace;
   RunScript(options_.script);
+}
+
+LRESULT CALLBACK DecoderWindow::CountReads(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR data) {
+  if (msg == WM_GETTEXT) {
+    auto* self = reinterpret_cast<DecoderWindow*>(data);
+    const std::wstring shown = L"Text read " + std::to_wstring(++self->textReads_) + L" times";
+    SetWindowTextW(self->reads_, shown.c_str());
+  }
+  return DefSubclassProc(hwnd, msg, wParam, lParam);
 }
 
 void DecoderWindow::ShowStatus() {

@@ -39,6 +39,7 @@ class DecoderWindow {
   void RunScript(bool run);
   void SetPace(Pace pace);
   void ShowStatus();
+  static LRESULT CALLBACK CountReads(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
 
   HWND hwnd_ = nullptr;
   HWND caption_ = nullptr;
@@ -46,6 +47,8 @@ class DecoderWindow {
   HWND clearButton_ = nullptr;
   HWND text_ = nullptr;
   HWND status_ = nullptr;
+  HWND reads_ = nullptr;
+  unsigned textReads_ = 0;
   HFONT font_ = nullptr;
   Options options_;
   ContestScript script_;

@@ -1,0 +1,126 @@
+// End to end: MRP40's decoded text in the RX window, and picking calls and numbers from it.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "desk.h"
+#include "text.h"
+#include "user_input.h"
+#include "wait.h"
+#include "window_lookup.h"
+
+namespace e2e {
+namespace {
+
+// The pane menu's commands, counted from the top without the separators.
+enum MenuCommand { kReceivingEnabled = 1, kClearRx, kCopyToHeardCall, kCopyToNumberHeard };
+
+class RxWindow : public DeskTest {
+ protected:
+  void SetUp() override {
+    StartLogger();
+    StartMrp40();
+    // Below the main window rather than over its fields, where it would be by default.
+    ASSERT_TRUE(corvane_.WriteIni("[RxWindow]\r\nTop=330\r\nLeft=100\r\n"));
+    StartCorvane();
+    OpenRxWindow();
+  }
+  // MRP40 decodes the text; its last character stays behind until the text grows again.
+  void Decode(const std::wstring& text) { ASSERT_TRUE(mrp40_.Append(text)) << "the stand-in took no text"; }
+  // Proof that a decoder tick has read MRP40's text since `reads`, and that the tick before it
+  // has run to its end: two further reads.
+  void WaitForTwoReadsAfter(unsigned reads) {
+    ASSERT_TRUE(WaitUntil([&] { return mrp40_.TextReads() > reads; })) << "Corvane never read MRP40's text";
+    const unsigned first = mrp40_.TextReads();
+    Decode(L".");
+    ASSERT_TRUE(WaitUntil([&] { return mrp40_.TextReads() > first; }));
+  }
+};
+
+TEST_F(RxWindow, DecodedTextAppearsInThePane) {
+  Decode(L"CQ TEST DE QQ9QQ/P QQ9QQ/P TEST\r\n");
+  ExpectRxShows(L"CQ TEST DE QQ9QQ/P QQ9QQ/P TEST\r\n");
+}
+
+TEST_F(RxWindow, DoubleClickOnACallsignPicksItWithItsSuffixAndCopiesItToTheHeardCall) {
+  Decode(L"CQ QQ9QQ/P TEST\r\n");
+  ExpectRxShows(L"CQ QQ9QQ/P TEST");
+  ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"QQ9QQ"), 2));
+  HWND menu = WaitForPopupMenu();
+  ASSERT_TRUE(menu) << "the double-click opened no menu";
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  const POINT at = TopLeftOf(menu);
+  EXPECT_EQ(at.x, cursor.x + 5);
+  EXPECT_EQ(at.y, cursor.y + 5);
+  ChooseFromMenu(kCopyToHeardCall);
+  ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ/P");
+  ExpectLoggerText(lg::kHeardCallsignId, L"QQ9QQ/P");
+}
+
+TEST_F(RxWindow, CopyToNumberHeardTurnsCutLettersIntoDigits) {
+  Decode(L"QQ9QQ/P 5NN 001\r\n");
+  ExpectRxShows(L"5NN 001");
+  const auto at = static_cast<WPARAM>(RxText().find(L"5NN"));
+  SendMessageW(RxPane(), EM_SETSEL, at, static_cast<LPARAM>(at + 3));
+  ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"5NN"), 1, true));
+  ChooseFromMenu(kCopyToNumberHeard);
+  ExpectFieldText(cv::kEdNR1, L"522");
+  ExpectLoggerText(lg::kHeardNumberId, L"522");
+}
+
+TEST_F(RxWindow, ReceivingOffHoldsTextBackAndOnShowsAllOfItOnTheNextTick) {
+  Decode(L"CQ TEST\r\n");
+  ExpectRxShows(L"CQ TEST");
+  ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"CQ TEST"), 1, true));
+  ChooseFromMenu(kReceivingEnabled);
+  const unsigned reads = mrp40_.TextReads();
+  Decode(L"QQ9QQ/P 5NN 001\r\n");
+  WaitForTwoReadsAfter(reads);
+  EXPECT_EQ(RxText().find(L"QQ9QQ/P"), std::wstring::npos) << "shown while receiving is off";
+
+  ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"CQ TEST"), 1, true));
+  ChooseFromMenu(kReceivingEnabled);
+  ExpectRxShows(L"QQ9QQ/P 5NN 001\r\n");
+}
+
+TEST_F(RxWindow, AnMrp40ThatStopsAnsweringLeavesTheFieldsTakingKeystrokes) {
+  Decode(L"CQ TEST\r\n");
+  ExpectRxShows(L"CQ TEST");
+  ASSERT_TRUE(mrp40_.StopAnswering(15000));
+  Type(cv::kEdCallHRD, L"qq9qq");
+  ExpectLoggerText(lg::kHeardCallsignId, L"QQ9QQ");
+  EXPECT_TRUE(Answers(corvane_.Main(), 3000)) << "Corvane's window does not answer";
+}
+
+// "Start MRP40" with its path set launches the decoder, whose own script then reaches the pane.
+class StartMrp40 : public DeskTest {
+ protected:
+  void TearDown() override {
+    DeskTest::TearDown();
+    if (HWND launched = FindWindowW(nullptr, L"MRP40 Morse Decoder")) {
+      DWORD id = 0;
+      GetWindowThreadProcessId(launched, &id);
+      if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
+        TerminateProcess(process, 0);
+        WaitForSingleObject(process, 10000);
+        CloseHandle(process);
+      }
+    }
+  }
+};
+
+TEST_F(StartMrp40, LaunchesTheDecoderAndItsTextReachesThePane) {
+  const std::wstring mrp = corvane_.CopyInAs(Mrp40StandIn::DefaultExe(), L"MRP40.exe");
+  ASSERT_FALSE(mrp.empty());
+  ASSERT_TRUE(corvane_.WriteIni("[Settings]\r\nMRP=" + Printable(mrp) + "\r\n"));
+  StartCorvane();
+  corvane_.PostMenu(cv::kMenuStartMrp40);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(corvane_.Rx()) != FALSE; })) << "the RX window stays hidden";
+  // The stand-in's script calls CQ first.
+  ExpectRxShows(L"CQ");
+  ExpectNoMessageBox();
+}
+
+}  // namespace
+}  // namespace e2e

@@ -17,8 +17,6 @@ namespace {
 
 using MainMenu = DeskTest;
 
-std::string Ascii(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 std::wstring ImageOf(DWORD processId) {
   HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
   if (!process) return {};

@@ -22,6 +22,14 @@ bool Process::Start(const std::wstring& exe, const std::wstring& args, const std
   return true;
 }
 
+bool Process::Adopt(DWORD processId) {
+  End();
+  handle_ = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (!handle_) return false;
+  id_ = processId;
+  return true;
+}
+
 void Process::End() {
   if (!handle_) return;
   if (Running()) TerminateProcess(handle_, 1);

@@ -16,6 +16,8 @@ class Process {
 
   // Starts exe with the given arguments in workDir; false if the system refused.
   bool Start(const std::wstring& exe, const std::wstring& args, const std::wstring& workDir);
+  // Takes charge of a program that another program started, so that the test ends it too.
+  bool Adopt(DWORD processId);
   // Terminates the program (if still running) and waits until it is gone.
   void End();
 

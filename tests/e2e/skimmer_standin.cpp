@@ -58,6 +58,15 @@ bool SkimmerStandIn::Start(const std::wstring& args) {
   return WaitUntil([&] { return Listening(); });
 }
 
+bool SkimmerStandIn::Adopt() {
+  HWND window = nullptr;
+  if (!WaitUntil([&] { return (window = FindTopWindow(skimmer::kMainClass)) != nullptr; })) return false;
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  if (!process_.Adopt(id)) return false;
+  return WaitUntil([&] { return Listening(); });
+}
+
 HWND SkimmerStandIn::MainWindow() const {
   return process_.Running() ? FindTopWindow(skimmer::kMainClass, process_.Id()) : nullptr;
 }

@@ -24,6 +24,8 @@ class SkimmerStandIn {
   // Starts the exe with the switches (/nonegotiation, /nogreet, /flood, /closemidchunk, /port=<n>)
   // and waits until its window exists and its server listens.
   bool Start(const std::wstring& args = L"");
+  // Waits for a stand-in that another program started (any file name) to listen, and takes charge of it.
+  bool Adopt();
   // Ends the process at once; Quit asks it to close its window.
   void End() { process_.End(); }
   bool Running() const { return process_.Running(); }

@@ -36,4 +36,6 @@ std::wstring Upper(std::wstring text) {
   return text;
 }
 
+std::string Ascii(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
 }  // namespace e2e

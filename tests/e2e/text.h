@@ -11,5 +11,7 @@ std::vector<std::wstring> SplitLines(const std::wstring& text);
 // ASCII as it is, CR and LF escaped, anything else as '?': for failure messages.
 std::string Printable(const std::wstring& text);
 std::wstring Upper(std::wstring text);
+// Plain ASCII text (paths, settings lines) as bytes.
+std::string Ascii(const std::wstring& text);
 
 }  // namespace e2e

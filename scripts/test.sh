@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the whole suite: set-up and builds, native unit tests, then the end-to-end tests under headless Wine.
+# Runs the whole suite: set-up and builds, native unit tests (plain and sanitized), a short fuzzing run,
+# then the end-to-end tests under headless Wine.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -8,11 +9,19 @@ bash scripts/setup.sh || exit 1
 ctest --test-dir build/native --output-on-failure -j2
 native=$?
 
+# The same tests under AddressSanitizer and UBSan, then a short run of every fuzz target.
+bash scripts/sanitize.sh
+sanitized=$?
+bash scripts/fuzz.sh 10
+fuzzed=$?
+
 # shellcheck source=scripts/wine-env.sh
 source scripts/wine-env.sh --headless || exit 1
 ctest --test-dir build/windows --output-on-failure
 windows=$?
 
 echo "test: native unit tests $( ((native)) && echo FAILED || echo passed )," \
+     "sanitized unit tests $( ((sanitized)) && echo FAILED || echo passed )," \
+     "fuzzing $( ((fuzzed)) && echo FAILED || echo passed )," \
      "Wine end-to-end tests $( ((windows)) && echo FAILED || echo passed )"
-((native == 0 && windows == 0))
+((native == 0 && sanitized == 0 && fuzzed == 0 && windows == 0))

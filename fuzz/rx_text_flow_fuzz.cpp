@@ -1,0 +1,123 @@
+// AddRxText over the in-memory pane, chunk after chunk: lines without line breaks, wraps only at a
+// space past 60 characters that is itself dropped, earlier lines untouched, growth within the input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fakes/fake_rx_pane.h"
+#include "fuzz_input.h"
+#include "rx/rx_text_flow.h"
+
+namespace corvane::fuzz {
+namespace {
+
+constexpr char16_t kBackspace = 8, kLineFeed = 10, kCarriageReturn = 13, kSpace = 32;
+constexpr std::size_t kWrapAfter = 60;
+
+bool IsBreak(char16_t c) { return c == kCarriageReturn || c == kLineFeed; }
+bool IsDropped(char16_t c) { return c < kSpace && !IsBreak(c) && c != kBackspace; }
+
+std::size_t Characters(const std::vector<std::u16string>& lines, std::size_t from) {
+    std::size_t total = 0;
+    for (std::size_t i = from; i < lines.size(); ++i) total += lines[i].size();
+    return total;
+}
+
+// Without backspaces the chunk can be read back out of the lines it made: the text of the line
+// it continued plus the chunk is every line in turn, each followed by one space that wrapped it
+// or by a run of line-break characters, with the dropped control characters anywhere between.
+void CheckReadBack(const std::vector<std::u16string>& lines, std::size_t first, std::u16string_view continued,
+                   std::u16string_view chunk, bool afterBreak) {
+    const std::u16string stream = std::u16string(continued) + std::u16string(chunk);
+    std::size_t pos = 0;
+    const auto skipDropped = [&] {
+        while (pos < stream.size() && IsDropped(stream[pos])) ++pos;
+    };
+    if (afterBreak) {
+        // A break just ended the line before, so the continued line is empty and the chunk's
+        // leading line breaks belong to that break.
+        FUZZ_CHECK(continued.empty());
+        while (pos < stream.size() && IsBreak(stream[pos])) ++pos;
+    }
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        for (const char16_t c : lines[i]) {
+            skipDropped();
+            FUZZ_CHECK(pos < stream.size() && stream[pos] == c);
+            ++pos;
+        }
+        skipDropped();
+        if (i + 1 == lines.size()) break;
+        FUZZ_CHECK(pos < stream.size());
+        if (stream[pos] == kSpace) {
+            FUZZ_CHECK(lines[i].size() > kWrapAfter);
+            ++pos;
+            continue;
+        }
+        FUZZ_CHECK(IsBreak(stream[pos]));
+        while (pos < stream.size() && IsBreak(stream[pos])) ++pos;
+    }
+    FUZZ_CHECK(pos == stream.size());
+}
+
+void AddAndCheck(rx::RxTextFlow& flow, fakes::FakeRxPane& pane, std::u16string_view chunk) {
+    const std::vector<std::u16string> before = pane.lines;
+    const std::size_t caretBefore = pane.caret;
+    const bool afterBreakBefore = before.empty() ? false : flow.RxAfterBreak();
+    pane.linesRead.clear();
+    pane.wholeTextReads = 0;
+
+    flow.AddRxText(pane, chunk);
+
+    FUZZ_CHECK(!pane.locked);
+    if (chunk.empty()) {
+        FUZZ_CHECK(pane.lines == before && pane.caret == caretBefore);
+        return;
+    }
+    // Only the line under assembly is read, however long the pane is.
+    FUZZ_CHECK(pane.wholeTextReads == 0);
+    const std::size_t first = before.empty() ? 0 : before.size() - 1;
+    for (const std::size_t read : pane.linesRead) FUZZ_CHECK(read == first);
+    FUZZ_CHECK(std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(first), pane.lines.begin()));
+
+    FUZZ_CHECK(pane.lines.size() > first);
+    for (const auto& line : pane.lines) {
+        FUZZ_CHECK(line.find_first_of(u"\r\n") == std::u16string::npos);
+        // A space is only kept while the line is short, so none sits past the wrap length.
+        FUZZ_CHECK(line.find(kSpace, kWrapAfter + 1) == std::u16string::npos);
+    }
+    FUZZ_CHECK(pane.caret + 1 == pane.WholeTextLength());
+    FUZZ_CHECK(flow.RxAfterBreak() == IsBreak(chunk.back()));
+
+    const std::u16string continued = before.empty() ? u"" : before.back();
+    const auto shown = std::count_if(chunk.begin(), chunk.end(), [](char16_t c) { return c >= kSpace; });
+    const auto breaks = std::count_if(chunk.begin(), chunk.end(), [](char16_t c) { return IsBreak(c) || c == kSpace; });
+    FUZZ_CHECK(Characters(pane.lines, first) <= continued.size() + static_cast<std::size_t>(shown));
+    FUZZ_CHECK(pane.lines.size() - first - 1 <= static_cast<std::size_t>(breaks));
+
+    if (chunk.find(kBackspace) == std::u16string_view::npos) {
+        CheckReadBack(pane.lines, first, continued, chunk, afterBreakBefore);
+    }
+}
+
+}  // namespace
+}  // namespace corvane::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The pane reports a misuse through GoogleTest; outside a test that must stop the run.
+    GTEST_FLAG_SET(throw_on_failure, true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
+    using namespace corvane::fuzz;
+    const Feeds feeds = CutIntoFeeds(input, size);
+    corvane::rx::RxTextFlow flow;
+    corvane::fakes::FakeRxPane pane;
+    for (const auto feed : feeds.each) AddAndCheck(flow, pane, TextOf(feed));
+    return 0;
+}

@@ -20,6 +20,9 @@ namespace {
 using entry::Field;
 using ui::win32::CreateControl;
 
+constexpr int kClientWidth = 573;
+constexpr int kSaveRight = 345;  // the right edge of "Save QSO"
+
 UINT_PTR TimerId(app::Timer timer) { return static_cast<UINT_PTR>(timer) + 1; }
 
 struct GroupLayout {
@@ -55,7 +58,7 @@ void TfrmMain::Create() {
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kMainClass),
                 .caption = reinterpret_cast<const wchar_t*>(ids::kMainCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
-                .clientWidth = 573,
+                .clientWidth = kClientWidth,
                 .clientHeight = 100,
                 .menu = ui::win32::BuildMenuBar(app::kMainMenu),
                 .icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON")});
@@ -80,12 +83,16 @@ void TfrmMain::CreateControls() {
                                     .id = layout.id, .font = ui::win32::Tahoma(24, FW_BOLD)});
     }
     CreateControl({.className = L"BUTTON", .text = L"Save QSO", .style = ui::win32::PushButtonStyle(),
-                   .x = 216, .y = 71, .width = 129, .height = 25, .parent = Hwnd(), .id = ids::kBtnSaveQSO});
+                   .x = kSaveRight - 129, .y = 71, .width = 129, .height = 25, .parent = Hwnd(),
+                   .id = ids::kBtnSaveQSO});
     CreateControl({.className = L"BUTTON", .text = L"Clear", .style = ui::win32::PushButtonStyle(),
                    .x = 16, .y = 72, .width = 121, .height = 25, .parent = Hwnd(), .id = ids::kBtnClear});
     cbHide_ = CreateControl({.className = L"BUTTON", .text = L"Hide Contest Window Quorlog", .style = BS_AUTOCHECKBOX,
                              .x = 384, .y = 73, .width = 175, .height = 17, .parent = Hwnd(), .id = ids::kCbHide});
     ui::win32::ThemePainter::UseThemeColours(cbHide_);
+    // Its caption is wider than its place in some fonts: it may reach the window's edge, or move left
+    // up to the Save QSO button.
+    ui::win32::FitCheckBoxCaption(cbHide_, kSaveRight + 6, kClientWidth - 4);
 }
 
 void TfrmMain::FormCreate() {
@@ -221,11 +228,8 @@ int TfrmMain::PopUpAtCursor(ui::MenuTable menu) {
 }
 
 void TfrmMain::ShowSkimmerConnecting(bool connecting) {
-    const std::u16string_view caption = connecting ? skimmer::kCancelConnectingCaption : app::kStartSkimmerCaption;
-    const std::wstring wide = ToWide(caption);
-    ModifyMenuW(GetMenu(Hwnd()), ids::kMenuStartSkimmer, MF_BYCOMMAND | MF_STRING, ids::kMenuStartSkimmer,
-                wide.c_str());
-    DrawMenuBar(Hwnd());
+    ui::win32::SetMenuCaption(Hwnd(), ids::kMenuStartSkimmer,
+                              connecting ? skimmer::kCancelConnectingCaption : app::kStartSkimmerCaption);
 }
 
 void TfrmMain::EndProgram() { DestroyWindow(Hwnd()); }

@@ -44,6 +44,12 @@ LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(font_);
+        case WM_NCPAINT:
+        case WM_NCACTIVATE: {
+            const LRESULT result = DefWindowProcW(hwnd_, message, wParam, lParam);
+            if (const ThemePainter* painter = ThemePainter::Current()) painter->Menus().PaintBarRest(hwnd_);
+            return result;
+        }
         default:
             break;
     }

@@ -4,22 +4,39 @@
 #include <string>
 
 #include "platform/win32/wide.h"
+#include "ui/win32/theme_painter.h"
 
 namespace corvane::ui::win32 {
 
 namespace {
 
-void AppendItems(HMENU menu, MenuTable items, const IsChecked& isChecked) {
-    for (const MenuItem& item : items) {
-        if (IsSeparator(item)) {
-            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-            continue;
-        }
-        UINT flags = MF_STRING;
-        if (item.checkable && isChecked && isChecked(item.id)) flags |= MF_CHECKED;
-        const std::wstring caption = corvane::win32::ToWide(item.caption);
-        AppendMenuW(menu, flags, static_cast<UINT_PTR>(item.id), caption.c_str());
+// Themed items are owner-drawn and keep their caption too, for the keyboard and screen readers.
+void AppendItem(HMENU menu, const MenuItem& item, bool checked, const ThemePainter* painter) {
+    const std::wstring caption = corvane::win32::ToWide(item.caption);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE;
+    info.fType = IsSeparator(item) ? MFT_SEPARATOR : MFT_STRING;
+    info.fState = checked ? MFS_CHECKED : MFS_UNCHECKED;
+    info.wID = static_cast<UINT>(item.id);
+    if (!IsSeparator(item)) {
+        info.fMask |= MIIM_STRING;
+        info.dwTypeData = const_cast<wchar_t*>(caption.c_str());
     }
+    if (painter) {
+        info.fMask |= MIIM_DATA;
+        info.fType |= MFT_OWNERDRAW;
+        info.dwItemData = IsSeparator(item) ? 0 : CaptionData(item.caption);
+    }
+    InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
+}
+
+void AppendItems(HMENU menu, MenuTable items, const IsChecked& isChecked) {
+    const ThemePainter* painter = ThemePainter::Current();
+    for (const MenuItem& item : items) {
+        AppendItem(menu, item, item.checkable && isChecked && isChecked(item.id), painter);
+    }
+    if (painter) painter->Menus().ThemeBackground(menu);
 }
 
 }  // namespace
@@ -34,6 +51,17 @@ HMENU BuildPopupMenu(MenuTable items, const IsChecked& isChecked) {
     HMENU menu = CreatePopupMenu();
     AppendItems(menu, items, isChecked);
     return menu;
+}
+
+void SetMenuCaption(HWND window, int id, const std::u16string_view& caption) {
+    const std::wstring text = corvane::win32::ToWide(caption);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STRING | MIIM_DATA;
+    info.dwTypeData = const_cast<wchar_t*>(text.c_str());
+    info.dwItemData = CaptionData(caption);
+    SetMenuItemInfoW(GetMenu(window), static_cast<UINT>(id), FALSE, &info);
+    DrawMenuBar(window);
 }
 
 int TrackPopupMenuAt(HWND owner, MenuTable items, POINT screen, const IsChecked& isChecked) {

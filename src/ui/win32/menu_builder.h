@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string_view>
 
 #include "ui/menu_table.h"
 
@@ -16,6 +17,10 @@ using IsChecked = std::function<bool(int id)>;
 HMENU BuildMenuBar(MenuTable items);
 // A popup menu; the caller destroys it (or TrackPopupMenuAt does).
 HMENU BuildPopupMenu(MenuTable items, const IsChecked& isChecked = {});
+
+// Changes the caption of an item of the window's menu bar. The caption is kept by address: it must be
+// a constant of the program.
+void SetMenuCaption(HWND window, int id, const std::u16string_view& caption);
 
 // Opens the menu at a screen point and waits until it closes; gives the command chosen, or 0.
 // Timers and sent messages keep being handled meanwhile, as in every menu loop.

@@ -33,7 +33,10 @@ void ThemePainter::ApplyProgramTheme(std::u16string_view name) {
 const ThemePainter* ThemePainter::Current() { return Instance().get(); }
 
 ThemePainter::ThemePainter(const ThemePalette& palette)
-    : palette_(palette), windowBrush_(CreateSolidBrush(palette.windowBack)), fieldBrush_(CreateSolidBrush(palette.fieldBack)) {}
+    : palette_(palette),
+      windowBrush_(CreateSolidBrush(palette.windowBack)),
+      fieldBrush_(CreateSolidBrush(palette.fieldBack)),
+      menus_(palette) {}
 
 ThemePainter::~ThemePainter() {
     DeleteObject(windowBrush_);
@@ -51,11 +54,21 @@ bool ThemePainter::PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         case WM_CTLCOLORBTN:
             result = ControlColor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
             return true;
-        case WM_DRAWITEM:
-            if (reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType != ODT_BUTTON) return false;
-            DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        case WM_MEASUREITEM: {
+            auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            if (item.CtlType != ODT_MENU) return false;
+            menus_.Measure(item);
             result = TRUE;
             return true;
+        }
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.CtlType == ODT_MENU) menus_.Draw(item);
+            else if (item.CtlType == ODT_BUTTON) DrawButton(item);
+            else return false;
+            result = TRUE;
+            return true;
+        }
         default:
             return false;
     }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "ui/theme_palette.h"
+#include "ui/win32/menu_painter.h"
 
 namespace corvane::ui::win32 {
 
@@ -18,7 +19,7 @@ public:
     ~ThemePainter();
 
     // The messages by which a window and its controls take the theme's colours: background, control
-    // colours and owner-drawn buttons. True when the message was one of them, with its result.
+    // colours, owner-drawn buttons and menus. True when the message was one of them, with its result.
     bool PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) const;
     // Answers WM_CTLCOLOR*: edit fields (read-only ones too) dark with bright text, everything else
     // on the window colour.
@@ -28,12 +29,14 @@ public:
     void DrawGroup(HDC dc, const RECT& client, const wchar_t* caption, SIZE captionSize) const;
     // Owner-drawn push buttons.
     void DrawButton(const DRAWITEMSTRUCT& item) const;
+    const MenuPainter& Menus() const { return menus_; }
     // Check boxes are drawn classically, so they take the theme's colours.
     static void UseThemeColours(HWND control);
 
 private:
     const ThemePalette& palette_;
     HBRUSH windowBrush_, fieldBrush_;
+    MenuPainter menus_;
 };
 
 }  // namespace corvane::ui::win32

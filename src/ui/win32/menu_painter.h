@@ -1,0 +1,38 @@
+// Menus drawn in the theme's colours: the menu bar and popup menus are owner-drawn, since the system
+// draws them in its own light colours whatever the window around them looks like.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "ui/theme_palette.h"
+
+namespace corvane::ui::win32 {
+
+class MenuPainter {
+public:
+    explicit MenuPainter(const ThemePalette& palette);
+    ~MenuPainter();
+    MenuPainter(const MenuPainter&) = delete;
+    MenuPainter& operator=(const MenuPainter&) = delete;
+
+    // The menu's empty parts (the rest of the bar, a popup's edges) in the window colour.
+    void ThemeBackground(HMENU menu) const;
+    // The bar right of its last item: Windows fills it with the menu's background, Wine with the
+    // system's menu colour, so it is filled again after the frame is drawn.
+    void PaintBarRest(HWND window) const;
+    void Measure(MEASUREITEMSTRUCT& item) const;
+    void Draw(const DRAWITEMSTRUCT& item) const;
+
+private:
+    void DrawCheck(HDC dc, const RECT& box, COLORREF colour) const;
+
+    const ThemePalette& palette_;
+    HBRUSH backBrush_, hotBrush_;
+};
+
+// An owner-drawn item carries a pointer to its caption, which is a constant of the program.
+inline ULONG_PTR CaptionData(const std::u16string_view& caption) { return reinterpret_cast<ULONG_PTR>(&caption); }
+
+}  // namespace corvane::ui::win32

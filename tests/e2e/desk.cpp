@@ -6,6 +6,7 @@
 
 #include "ini_file.h"
 #include "message_box.h"
+#include "popup_menu.h"
 #include "rx/rx_ids.h"
 #include "text.h"
 #include "user_input.h"
@@ -122,34 +123,14 @@ void DeskTest::ExpectRxShows(const std::wstring& text) {
       << "the RX pane shows \"" << Printable(RxText()) << "\", not \"" << Printable(text) << "\"";
 }
 
-POINT DeskTest::PointInPane(const std::wstring& text) const {
-  const std::size_t at = RxText().find(text);
-  if (at == std::wstring::npos) return {};
-  const LRESULT first = SendMessageW(RxPane(), EM_POSFROMCHAR, at, 0);
-  const LRESULT last = SendMessageW(RxPane(), EM_POSFROMCHAR, at + text.size() - 1, 0);
-  // The characters' top-left corners: halfway between first and last, and a little down the row.
-  POINT point{(static_cast<short>(LOWORD(first)) + static_cast<short>(LOWORD(last))) / 2 + 2,
-              static_cast<short>(HIWORD(first)) + 6};
-  ClientToScreen(RxPane(), &point);
-  return point;
-}
+POINT DeskTest::PointInPane(const std::wstring& text) const { return PointOfText(RxPane(), text); }
 
-HWND DeskTest::WaitForPopupMenu() const {
-  HWND menu = nullptr;
-  WaitUntil([&] {
-    const auto menus = VisibleTopWindows(L"#32768", corvane_.ProcessId());
-    menu = menus.empty() ? nullptr : menus.front();
-    return menu != nullptr;
-  });
-  return menu;
-}
+HWND DeskTest::WaitForPopupMenu() const { return e2e::WaitForPopupMenu(corvane_.ProcessId()); }
 
 void DeskTest::ChooseFromMenu(int command) {
   HWND menu = WaitForPopupMenu();
   ASSERT_TRUE(menu) << "no popup menu opened";
-  for (int i = 0; i < command; ++i) PressKey(VK_DOWN);
-  PressKey(VK_RETURN);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); })) << "the menu stays open";
+  ASSERT_TRUE(e2e::ChooseFromMenu(menu, command)) << "the menu stays open";
 }
 
 void DeskTest::CloseMainAndExpectExit() {

@@ -10,22 +10,24 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);  // removes its own flags and leaves ours
   bool demo = false;
+  std::wstring pictures;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--corvane=", 0) == 0) {
       e2e::Paths().corvane = e2e::ToWindowsPath(arg.substr(10));
     } else if (arg.rfind("--logger=", 0) == 0) {
       e2e::Paths().logger = e2e::ToWindowsPath(arg.substr(9));
-    } else if (arg == "--demo") {
+    } else if (arg.rfind("--demo=", 0) == 0) {
       demo = true;
+      pictures = e2e::ToWindowsPath(arg.substr(7));
     } else {
       std::fprintf(stderr, "corvane_e2e: unknown argument %s\n", argv[i]);
       return 2;
     }
   }
-  if (demo) return e2e::RunDemo();
+  if (demo) return e2e::RunDemo(pictures);
   if (e2e::Paths().corvane.empty() || e2e::Paths().logger.empty()) {
-    std::fprintf(stderr, "usage: corvane_e2e --corvane=PATH --logger=PATH [gtest flags] | --demo\n");
+    std::fprintf(stderr, "usage: corvane_e2e --corvane=PATH --logger=PATH [gtest flags] | --demo=PICTURES-FOLDER\n");
     return 2;
   }
   return RUN_ALL_TESTS();

@@ -67,6 +67,17 @@ TEST_F(WindowSystemSeamTest, SearchAfterASiblingOfAnotherClassFindsTheNextMatch)
     EXPECT_EQ(windows.NextSibling(H(decoy)), H(panel));
 }
 
+// How the logger's paths count the k-th child of a class: each search after the previous match, with
+// windows of other classes between them and the class spelt in another case.
+TEST_F(WindowSystemSeamTest, CountingChildrenOfOneClassPassesOverOtherClasses) {
+    HWND first = Child(L"TPanel");
+    Child(L"TToolBar");
+    HWND second = Child(L"TPanel");
+    EXPECT_EQ(windows.FindChild(H(top), H(first), u"TPanel"), H(second));
+    EXPECT_EQ(windows.FindChild(H(top), H(first), u"tpanel"), H(second));
+    EXPECT_EQ(windows.FindChild(H(top), H(second), u"TPanel"), platform::kNoWindow);
+}
+
 TEST_F(WindowSystemSeamTest, SearchAfterAWindowOfAnotherParentFindsNothing) {
     HWND other = CreateWindowExW(0, L"SeamTestTop", L"", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);

@@ -19,6 +19,9 @@ platform::WindowHandle Handle(HWND hwnd) { return reinterpret_cast<platform::Win
 
 Reply Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr) {
     if (!hwnd) return Reply::Gone;
+    // Wine honours SMTO_ABORTIFHUNG less than Windows: a receiver the system already deems hung is
+    // not waited for at all.
+    if (IsHungAppWindow(hwnd)) return Reply::NoAnswer;
     DWORD_PTR ignored = 0;
     SetLastError(0);
     if (SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
@@ -26,6 +29,25 @@ Reply Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* res
         return Reply::Answered;
     }
     return IsWindow(hwnd) ? Reply::NoAnswer : Reply::Gone;
+}
+
+// Class names match without regard to case, as the window system matches them.
+bool IsOfClass(HWND window, const std::wstring& className) {
+    wchar_t found[257]{};
+    const int length = GetClassNameW(window, found, 257);
+    return CompareStringOrdinal(found, length, className.c_str(), static_cast<int>(className.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+// The next sibling of `after` with the class, walked by hand: three trips per sibling under Wine.
+platform::WindowHandle FindAfterOtherClass(platform::WindowHandle parent, platform::WindowHandle after,
+                                           const std::wstring& className) {
+    HWND expectedParent = parent == platform::kNoWindow ? GetDesktopWindow() : Hwnd(parent);
+    if (GetAncestor(Hwnd(after), GA_PARENT) != expectedParent) return platform::kNoWindow;
+    for (HWND sibling = GetWindow(Hwnd(after), GW_HWNDNEXT); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        if (IsOfClass(sibling, className)) return Handle(sibling);
+    }
+    return platform::kNoWindow;
 }
 
 Reply SendButton(HWND hwnd, UINT message, std::uint32_t keyFlags, int x, int y, platform::Patience patience) {
@@ -46,23 +68,18 @@ platform::WindowHandle Win32WindowSystem::FindTopWindowByTitle(std::u16string_vi
     return Handle(FindWindowW(nullptr, text.c_str()));
 }
 
+// Under Wine every call on another program's window is a trip through the wineserver, and a field
+// change makes up to 16 searches: so a search is one FindWindowExW wherever that answers rightly.
 // Wine's FindWindowExW only finds a child after one of the class sought, while Windows takes any
-// sibling to start after (the save toolbar is sought after a panel). So a search that starts after
-// a window walks the siblings itself, matching class names without regard to case as Windows does.
+// sibling to start after (the save toolbar is sought after a panel). Counting the k-th child of a
+// class starts each search after a window of that class, where the two agree; only a search that
+// finds nothing after a window of another class walks the siblings itself.
 platform::WindowHandle Win32WindowSystem::FindChild(platform::WindowHandle parent, platform::WindowHandle after,
                                                     std::u16string_view className) {
     const std::wstring name = ToWide(className);
-    if (after == platform::kNoWindow) return Handle(FindWindowExW(Hwnd(parent), nullptr, name.c_str(), nullptr));
-    HWND expectedParent = parent == platform::kNoWindow ? GetDesktopWindow() : Hwnd(parent);
-    if (GetAncestor(Hwnd(after), GA_PARENT) != expectedParent) return platform::kNoWindow;
-    for (HWND sibling = GetWindow(Hwnd(after), GW_HWNDNEXT); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-        wchar_t found[257]{};
-        const int length = GetClassNameW(sibling, found, 257);
-        if (CompareStringOrdinal(found, length, name.c_str(), static_cast<int>(name.size()), TRUE) == CSTR_EQUAL) {
-            return Handle(sibling);
-        }
-    }
-    return platform::kNoWindow;
+    const HWND found = FindWindowExW(Hwnd(parent), Hwnd(after), name.c_str(), nullptr);
+    if (found || after == platform::kNoWindow || IsOfClass(Hwnd(after), name)) return Handle(found);
+    return FindAfterOtherClass(parent, after, name);
 }
 
 platform::WindowHandle Win32WindowSystem::FirstChild(platform::WindowHandle parent) {

@@ -6,12 +6,14 @@
 namespace corvane::win32 {
 
 // Every message to another program is sent synchronously but gives up after a short wait, and at
-// once when the system already deems the receiver hung, so a frozen logger cannot freeze Corvane.
+// once when the system already deems the receiver hung, so a frozen logger or decoder cannot
+// freeze Corvane: a message that was not answered in time is still handled when the receiver
+// wakes up, in order, so a short bound loses nothing.
 // A patient send waits as long as the receiver keeps answering, and gives up once it has answered
 // nothing for kSilenceLimitMs.
 class Win32WindowSystem : public platform::WindowSystem {
 public:
-    static constexpr unsigned kBriefTimeoutMs = 1000;
+    static constexpr unsigned kBriefTimeoutMs = 500;
     static constexpr unsigned kSilenceLimitMs = 6000;
 
     platform::WindowHandle FindTopWindowByClass(std::u16string_view className) override;

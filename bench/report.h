@@ -1,0 +1,37 @@
+// The benchmark programs' output: table rows and notes that scripts/bench.sh gathers into one table.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace bench {
+
+struct Row {
+    std::string benchmark;
+    std::string corvane;  // Corvane's figure
+    std::string floor;    // what it is held against
+    std::string ratio;
+    std::string goal;
+    bool met = false;
+};
+
+// Tab-separated, one line each, flushed at once: a later crash must not swallow earlier rows.
+inline void Print(const Row& row) {
+    std::printf("ROW\t%s\t%s\t%s\t%s\t%s\t%s\n", row.benchmark.c_str(), row.corvane.c_str(), row.floor.c_str(),
+                row.ratio.c_str(), row.goal.c_str(), row.met ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
+// A line of detail printed under the table.
+inline void Note(const std::string& text) {
+    std::printf("NOTE\t%s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+inline std::string Fixed(double value, int decimals, const char* unit = "") {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f%s", decimals, value, unit);
+    return text;
+}
+
+}  // namespace bench

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark in bench/ (natively, then under headless Wine) and prints one table.
+# Usage: bash scripts/bench.sh [--quick]   (--quick: fewer rounds and ticks, for trying the script out)
+set -uo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+root="$(pwd)"
+
+quick=0
+[[ ${1:-} == --quick ]] && quick=1
+
+# Natively the core and its unit tests' packages (the top-level build wants GoogleTest); under Wine
+# the cross compiler, Wine, its fonts and a display.
+bash scripts/ensure-packages.sh cmake make g++ libgtest-dev libgmock-dev \
+  wine wine64 libwine xvfb xauth g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev fonts-wine || exit 1
+
+# Build directories of their own, optimised, with the benchmarks switched on; only their targets are built.
+native="$root/build/bench-native"
+windows="$root/build/bench-windows"
+log="$root/build/bench-build.log"
+: >"$log"
+build() {
+  local dir=$1 targets=$2
+  shift 2
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCORVANE_BENCH=ON "$@" >>"$log" 2>&1 &&
+    cmake --build "$dir" -j2 --target $targets >>"$log" 2>&1
+}
+echo "bench: building (log in build/bench-build.log)"
+build "$native" throughput_bench || { echo "bench: the native build failed" >&2; exit 1; }
+build "$windows" "logger_push_bench rx_tick_bench resource_bench" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" || { echo "bench: the Windows build failed" >&2; exit 1; }
+
+# A prefix of its own: wine-env.sh's cleanup ends every process of its prefix, the tests' among them otherwise.
+export CORVANE_WINEPREFIX="${CORVANE_WINEPREFIX:-$root/build/bench-wineprefix}"
+# shellcheck source=scripts/wine-env.sh
+source scripts/wine-env.sh --headless || exit 1
+
+results="$root/build/bench-results"
+mkdir -p "$results"
+rm -f "$results"/*.txt
+programs="$windows/bench"
+logger_exe="$windows/tools/standins/QuorlogStandIn.exe"
+corvane_exe="$windows/src/corvane.exe"
+if ((quick)); then
+  push_args=(--rounds=3 --changes=40); ticks=2000
+else
+  push_args=(--rounds=15 --changes=40); ticks=20000
+fi
+
+failed=0
+# Each program writes its rows to a file (Wine programs' output goes to files: see wine-env.sh).
+run() {
+  local name=$1
+  shift
+  echo "bench: $name"
+  if ! "$@" >"$results/$name.txt" 2>"$results/$name.err"; then
+    echo "bench: $name FAILED:" >&2
+    tail -5 "$results/$name.err" >&2
+    failed=1
+  fi
+}
+run throughput "$native/bench/throughput_bench"
+run logger_push wine "$programs/logger_push_bench.exe" --logger="$logger_exe" "${push_args[@]}"
+run rx_tick wine "$programs/rx_tick_bench.exe"
+run resources wine "$programs/resource_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" --ticks="$ticks"
+
+# Wineserver requests per change. A wineserver started by a client that has WINEDEBUG=+server writes
+# every request to its error output, each line led by the calling thread's id; the benchmark marks
+# where each side's changes begin and end. Done last: the tracing server is slow.
+echo "bench: wineserver requests per change"
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1
+WINEDEBUG=+server wine "$programs/logger_push_bench.exe" --logger="$logger_exe" --count-trips \
+  >"$results/trips.txt" 2>"$results/server-trace.log" || { echo "bench: counting FAILED" >&2; failed=1; }
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1
+thread=$(sed -n 's/^TRACE\tthread=\([0-9a-f]*\)\tchanges=.*/\1/p' "$results/trips.txt")
+changes=$(sed -n 's/^TRACE\t.*changes=\([0-9]*\).*/\1/p' "$results/trips.txt")
+if [[ -n $thread && -n $changes ]]; then
+  awk -v thread="$thread" -v changes="$changes" '
+    /get_window_children\( .*class=L"CorvaneBenchMark-/ {
+      label = $0
+      sub(/.*CorvaneBenchMark-/, "", label)
+      sub(/".*/, "", label)
+      if (label ~ /-begin$/) { sub(/-begin$/, "", label); active = label; own = 0; all = 0; next }
+      if (label ~ /-end$/) { sub(/-end$/, "", label); own_of[label] = own / changes; all_of[label] = all / changes; active = ""; next }
+    }
+    active != "" && /^[0-9a-f][0-9a-f][0-9a-f][0-9a-f]: [a-z_]+\( / {
+      ++all
+      if (substr($0, 1, 4) == thread) ++own
+    }
+    END {
+      split("heard_call heard_number worked_call worked_number", fields, " ")
+      for (i = 1; i <= 4; ++i) {
+        f = fields[i]
+        name = f; gsub(/_/, " ", name)
+        printf "NOTE\tWineserver requests per %s change: Corvane %.1f, minimal relay %.1f (all processes: %.1f and %.1f)\n",
+          name, own_of["corvane-" f], own_of["relay-" f], all_of["corvane-" f], all_of["relay-" f]
+      }
+    }' "$results/server-trace.log" >>"$results/trips.txt"
+fi
+
+# One table: every program's rows in order, then their notes.
+echo
+cat "$results"/{throughput,logger_push,rx_tick,resources}.txt 2>/dev/null | awk -F'\t' '
+  BEGIN { rows = 0; split("Benchmark|Corvane|Held against|Ratio|Goal|Result", head, "|") }
+  $1 == "ROW" {
+    ++rows
+    for (c = 2; c <= 7; ++c) { cell[rows, c - 1] = $c; if (length($c) > width[c - 1]) width[c - 1] = length($c) }
+  }
+  END {
+    for (c = 1; c <= 6; ++c) if (length(head[c]) > width[c]) width[c] = length(head[c])
+    line = ""
+    for (c = 1; c <= 6; ++c) line = line sprintf("%-" width[c] "s  ", head[c])
+    print line
+    for (r = 1; r <= rows; ++r) {
+      line = ""
+      for (c = 1; c <= 6; ++c) line = line sprintf("%-" width[c] "s  ", cell[r, c])
+      print line
+    }
+  }'
+echo
+cat "$results"/{throughput,logger_push,rx_tick,resources,trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
+echo
+echo "bench: raw output in build/bench-results/; figures are kept in bench/RESULTS.md"
+exit "$failed"

@@ -90,7 +90,9 @@ void Send(HWND window, const Op& op) {
 
 class TextViewSeam : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // One parent for the whole suite: under Wine without a window manager, destroying a shown
+    // top-level window waits about two seconds.
+    static void SetUpTestSuite() {
         ui::win32::RegisterTextViewClass();
         WNDCLASSW wc{};
         wc.lpfnWndProc = ParentProc;
@@ -99,14 +101,21 @@ protected:
         RegisterClassW(&wc);
         parent = CreateWindowExW(0, kParentClass, L"text view seam", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 360,
                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        SetWindowLongPtrW(parent, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log));
         font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+    }
+    static void TearDownTestSuite() {
+        DestroyWindow(parent);
+        DeleteObject(font);
+    }
+    void SetUp() override {
+        SetWindowLongPtrW(parent, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log));
         edit = Child(L"EDIT", 0);
         view = Child(ui::win32::kTextViewClass, 150);
     }
     void TearDown() override {
-        DestroyWindow(parent);
-        DeleteObject(font);
+        DestroyWindow(edit);
+        DestroyWindow(view);
+        SetWindowLongPtrW(parent, GWLP_USERDATA, 0);
     }
     HWND Child(const wchar_t* className, int y) {
         HWND child = CreateWindowExW(0, className, L"", kPaneStyle, 0, y, 574, 142, parent, nullptr,
@@ -151,9 +160,10 @@ protected:
         EXPECT_EQ(std::wstring(small), std::wstring(smallEdit));
     }
 
+    static inline HWND parent = nullptr;
+    static inline HFONT font = nullptr;
     ParentLog log;
-    HWND parent = nullptr, edit = nullptr, view = nullptr;
-    HFONT font = nullptr;
+    HWND edit = nullptr, view = nullptr;
 };
 
 TEST_F(TextViewSeam, SameMessagesGiveTheSameTextRowsAndSelectionAsAnEdit) {

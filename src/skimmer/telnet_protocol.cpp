@@ -1,6 +1,7 @@
 // The telnet client's protocol as a state machine: received bytes in; data chunks and replies out.
 #include "skimmer/telnet_protocol.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace corvane::skimmer {
@@ -68,47 +69,61 @@ void EndChunk(Bytes& chunk, std::vector<TelnetEvent>& events) {
 std::vector<TelnetEvent> TelnetProtocol::Feed(std::span<const std::uint8_t> received) {
     std::vector<TelnetEvent> events;
     Bytes chunk;
-    for (const std::uint8_t byte : received) {
-        switch (state_) {
-            case State::Data:
-                if (byte != kIac) {
-                    chunk.push_back(byte);
-                    break;
-                }
-                if (!spokeTelnet_) {
-                    spokeTelnet_ = true;
-                    events.push_back({TelnetEvent::Kind::ServerSpokeTelnet, {}});
-                }
-                state_ = State::Command;
-                break;
-            case State::Command: Command(byte, chunk, events); break;
-            case State::Option:
-                Emit(events, TelnetEvent::Kind::Send, {kIac, AnswerTo(verb_, byte), byte});
-                state_ = State::Data;
-                break;
-            case State::Subnegotiation:
-                if (byte == kIac) {
-                    state_ = State::SubnegotiationCommand;
-                    break;
-                }
-                if (subnegotiationLength_ < subnegotiation_.size()) subnegotiation_[subnegotiationLength_++] = byte;
-                break;
-            case State::SubnegotiationCommand:
-                if (byte == kSe) {
-                    EndSubnegotiation(events);
-                    state_ = State::Data;
-                    break;
-                }
-                // IAC IAC is a 255 of the content; any other command inside is dropped.
-                if (byte == kIac && subnegotiationLength_ < subnegotiation_.size()) {
-                    subnegotiation_[subnegotiationLength_++] = byte;
-                }
-                state_ = State::Subnegotiation;
-                break;
+    while (!received.empty()) {
+        if (state_ == State::Data) {
+            received = TakeData(received, chunk, events);
+            continue;
         }
+        Step(received.front(), chunk, events);
+        received = received.subspan(1);
     }
     EndChunk(chunk, events);
     return events;
+}
+
+std::span<const std::uint8_t> TelnetProtocol::TakeData(std::span<const std::uint8_t> received, Bytes& chunk,
+                                                       std::vector<TelnetEvent>& events) {
+    // Data is nearly all a server sends, so it goes over in runs up to the next IAC.
+    const auto* iac = static_cast<const std::uint8_t*>(std::memchr(received.data(), kIac, received.size()));
+    const std::size_t run = iac ? static_cast<std::size_t>(iac - received.data()) : received.size();
+    chunk.insert(chunk.end(), received.begin(), received.begin() + static_cast<std::ptrdiff_t>(run));
+    if (!iac) return {};
+    if (!spokeTelnet_) {
+        spokeTelnet_ = true;
+        events.push_back({TelnetEvent::Kind::ServerSpokeTelnet, {}});
+    }
+    state_ = State::Command;
+    return received.subspan(run + 1);
+}
+
+void TelnetProtocol::Step(std::uint8_t byte, Bytes& chunk, std::vector<TelnetEvent>& events) {
+    switch (state_) {
+        case State::Data: break;  // taken in runs by TakeData
+        case State::Command: Command(byte, chunk, events); break;
+        case State::Option:
+            Emit(events, TelnetEvent::Kind::Send, {kIac, AnswerTo(verb_, byte), byte});
+            state_ = State::Data;
+            break;
+        case State::Subnegotiation:
+            if (byte == kIac) {
+                state_ = State::SubnegotiationCommand;
+                break;
+            }
+            if (subnegotiationLength_ < subnegotiation_.size()) subnegotiation_[subnegotiationLength_++] = byte;
+            break;
+        case State::SubnegotiationCommand:
+            if (byte == kSe) {
+                EndSubnegotiation(events);
+                state_ = State::Data;
+                break;
+            }
+            // IAC IAC is a 255 of the content; any other command inside is dropped.
+            if (byte == kIac && subnegotiationLength_ < subnegotiation_.size()) {
+                subnegotiation_[subnegotiationLength_++] = byte;
+            }
+            state_ = State::Subnegotiation;
+            break;
+    }
 }
 
 void TelnetProtocol::Command(std::uint8_t command, Bytes& chunk, std::vector<TelnetEvent>& events) {

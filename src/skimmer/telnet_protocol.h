@@ -35,6 +35,11 @@ public:
 private:
     enum class State { Data, Command, Option, Subnegotiation, SubnegotiationCommand };
 
+    // Returns what follows the data run and its IAC, if any.
+    std::span<const std::uint8_t> TakeData(std::span<const std::uint8_t> received, Bytes& chunk,
+                                           std::vector<TelnetEvent>& events);
+    // One byte inside a command or subnegotiation.
+    void Step(std::uint8_t byte, Bytes& chunk, std::vector<TelnetEvent>& events);
     void Command(std::uint8_t command, Bytes& chunk, std::vector<TelnetEvent>& events);
     void EndSubnegotiation(std::vector<TelnetEvent>& events);
 

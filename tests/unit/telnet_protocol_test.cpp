@@ -103,6 +103,7 @@ const Scenario kScenarios[] = {
     {"other subnegotiation", "{IAC}{SB}{31}{0}{80}{0}{24}{IAC}{SE}", "telnet"},
     {"empty subnegotiation", "{IAC}{SB}{IAC}{SE}x", "telnet, data \"x\""},
     {"iac iac", "a{IAC}{IAC}b", "telnet, data \"a{IAC}b\""},
+    {"iac iac twice in a row", "{IAC}{IAC}{IAC}{IAC}", "telnet, data \"{IAC}{IAC}\""},
     {"other commands dropped", "a{IAC}{NOP}b{IAC}{0}c{IAC}{SE}d{IAC}{249}e", "telnet, data \"abcde\""},
     // Asked again, answered again; answers in a row go out together.
     {"repeated negotiation", "{IAC}{WILL}{1}{IAC}{DO}{24}{IAC}{WILL}{1}",
@@ -122,6 +123,9 @@ const Scenario kScenarios[] = {
     // Sequences split across reads.
     {"iac | verb | option", "ab{IAC}|{DO}|{24}cd", "telnet, data \"ab\" |  | send \"{IAC}{WILL}{24}\", data \"cd\""},
     {"iac | iac", "a{IAC}|{IAC}b", "telnet, data \"a\" | data \"{IAC}b\""},
+    {"iac iac ending a read", "ab{IAC}{IAC}|cd", "telnet, data \"ab{IAC}\" | data \"cd\""},
+    {"iac iac starting a read", "ab|{IAC}{IAC}cd", "data \"ab\" | telnet, data \"{IAC}cd\""},
+    {"a read of a lone iac", "ab|{IAC}|{IAC}", "data \"ab\" | telnet | data \"{IAC}\""},
     {"subnegotiation over three reads", "{IAC}{SB}{24}|{1}{IAC}|{SE}x",
      "telnet |  | send \"{IAC}{SB}{24}{0}dumb{IAC}{SE}\", data \"x\""},
     {"iac | sb", "a{IAC}|{SB}{24}{1}{IAC}{SE}", "telnet, data \"a\" | send \"{IAC}{SB}{24}{0}dumb{IAC}{SE}\""},

@@ -1,4 +1,5 @@
-// The RX pane at its cheapest: lines in memory and the whole text's length kept as they change.
+// The RX pane at its cheapest: the whole text in one buffer with the start of every line, as a
+// pane that only has to hold the text would keep it.
 #pragma once
 
 #include <string>
@@ -11,35 +12,38 @@ namespace bench {
 // What any pane must do for AddRxText, and nothing more, so the flow's own cost shows.
 class MemoryPane : public corvane::rx::RxPane {
 public:
-    std::size_t LineCount() const override { return lines_.size(); }
-    std::u16string Line(std::size_t index) const override { return lines_[index]; }
+    std::size_t LineCount() const override { return starts_.size(); }
+    std::u16string Line(std::size_t index) const override {
+        return text_.substr(starts_[index], LineEnd(index) - starts_[index]);
+    }
     void ReplaceLine(std::size_t index, std::u16string_view text) override {
-        length_ += text.size();
-        length_ -= lines_[index].size();
-        lines_[index].assign(text);
+        const std::size_t start = starts_[index], end = LineEnd(index);
+        text_.replace(start, end - start, text);
+        // Only a line before the last moves the ones after it; the flow replaces the last.
+        for (std::size_t later = index + 1; later < starts_.size(); ++later) starts_[later] += text.size() - (end - start);
     }
     void AppendEmptyLine() override {
-        lines_.emplace_back();
-        length_ += kBreak.size();
+        starts_.push_back(text_.size());
+        text_ += kBreak;
     }
-    std::u16string WholeText() const override {
-        std::u16string text;
-        for (const auto& line : lines_) (text += line) += kBreak;
-        return text;
-    }
-    std::size_t WholeTextLength() const override { return length_; }
+    std::u16string WholeText() const override { return text_; }
+    std::size_t WholeTextLength() const override { return text_.size(); }
     void SetCaret(std::size_t position) override { caret_ = position; }
 
+    // Keeps the buffers' room, as a pane that is cleared and filled again would.
     void Clear() {
-        lines_.clear();
-        length_ = 0;
+        text_.clear();
+        starts_.clear();
         caret_ = 0;
     }
 
 private:
     static constexpr std::u16string_view kBreak = u"\r\n";
-    std::vector<std::u16string> lines_;
-    std::size_t length_ = 0;
+    std::size_t LineEnd(std::size_t index) const {
+        return (index + 1 < starts_.size() ? starts_[index + 1] : text_.size()) - kBreak.size();
+    }
+    std::u16string text_;
+    std::vector<std::size_t> starts_;
     std::size_t caret_ = 0;
 };
 

@@ -12,213 +12,20 @@
 #include <vector>
 
 #include "platform/win32/exception_boundary.h"
+#include "ui/text_rows.h"
+#include "ui/win32/text_measure.h"
 
 namespace corvane::ui::win32 {
 
 namespace {
 
-constexpr std::u16string_view kBreak = u"\r\n";
+using ui::TextRows;
 constexpr int kMargin = 4;            // pixels left and right of the text, as the edit control leaves
 constexpr UINT_PTR kDragTimer = 1;    // scrolls while a drag holds the mouse outside the window
 constexpr UINT kDragInterval = 100;
 constexpr std::size_t kToBottom = std::numeric_limits<std::size_t>::max();
 
-// The text as rows between CR LF pairs, each with the position where it starts. There is always at
-// least one row: an empty text is one empty row, and a text that ends in CR LF has an empty row after
-// it. A lone CR or LF is an ordinary character of its row.
-class TextRows {
-public:
-    TextRows() : rows_(1), starts_(1, 0) {}
-
-    std::size_t Length() const { return starts_.back() + rows_.back().size(); }
-    std::size_t RowCount() const { return rows_.size(); }
-    const std::u16string& Row(std::size_t row) const { return rows_[row]; }
-    std::size_t RowStart(std::size_t row) const { return starts_[row]; }
-    std::size_t RowEnd(std::size_t row) const { return starts_[row] + rows_[row].size(); }
-    // A position between a row's CR and LF belongs to that row.
-    std::size_t RowOf(std::size_t position) const {
-        const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
-        return static_cast<std::size_t>(after - starts_.begin()) - 1;
-    }
-
-    // Rows [first, first + oldRows) were replaced by rows [first, first + newRows).
-    struct Change {
-        std::size_t first = 0, oldRows = 0, newRows = 0;
-    };
-
-    // Rebuilds only the rows that [from, to) touches; the rows after them only move. Either the whole
-    // change is made or, when memory runs out, none of it.
-    Change Replace(std::size_t from, std::size_t to, std::u16string_view text) {
-        const std::size_t first = RowOf(from);
-        std::size_t last = RowOf(to);
-        // An end between CR and LF cuts that break, so the row after it joins the span.
-        if (to > RowEnd(last)) ++last;
-        std::u16string span;
-        for (std::size_t row = first; row <= last; ++row) {
-            if (row > first) span += kBreak;
-            span += rows_[row];
-        }
-        span.replace(from - starts_[first], to - from, text);
-        std::vector<std::u16string> pieces = Split(span);
-        const Change change{first, last - first + 1, pieces.size()};
-        const std::size_t rowCount = rows_.size() - change.oldRows + change.newRows;
-        Reserve(rowCount);
-        // Nothing below allocates, so nothing throws.
-        const std::size_t kept = std::min(change.oldRows, change.newRows);
-        std::move(pieces.begin(), pieces.begin() + kept, rows_.begin() + first);
-        const auto tail = rows_.begin() + first + kept;
-        if (change.newRows > kept)
-            rows_.insert(tail, std::make_move_iterator(pieces.begin() + kept), std::make_move_iterator(pieces.end()));
-        else
-            rows_.erase(tail, tail + (change.oldRows - kept));
-        starts_.resize(rowCount);
-        Restart(first);
-        return change;
-    }
-
-    void Assign(std::u16string_view text) {
-        std::vector<std::u16string> rows = Split(text);
-        std::vector<std::size_t> starts(rows.size(), 0);
-        rows_.swap(rows);
-        starts_.swap(starts);
-        Restart(0);
-    }
-
-    // Writes characters [from, to) to `out`, CR LF between rows.
-    template <typename Out>
-    Out Copy(std::size_t from, std::size_t to, Out out) const {
-        to = std::min(to, Length());
-        std::size_t position = std::min(from, to);
-        for (std::size_t row = RowOf(position); position < to; ++row) {
-            const std::size_t start = starts_[row], end = RowEnd(row);
-            if (position < end) {
-                const std::size_t count = std::min(to, end) - position;
-                out = std::copy_n(rows_[row].data() + (position - start), count, out);
-                position += count;
-            }
-            if (position < to && position == end) {
-                *out++ = u'\r';
-                ++position;
-            }
-            if (position < to && position == end + 1) {
-                *out++ = u'\n';
-                ++position;
-            }
-        }
-        return out;
-    }
-
-private:
-    static std::vector<std::u16string> Split(std::u16string_view text) {
-        std::vector<std::u16string> rows;
-        for (std::size_t begin = 0;;) {
-            const std::size_t at = text.find(kBreak, begin);
-            rows.emplace_back(text.substr(begin, at == std::u16string_view::npos ? at : at - begin));
-            if (at == std::u16string_view::npos) return rows;
-            begin = at + kBreak.size();
-        }
-    }
-
-    // Grown by doubling: reserving the exact count would copy every row on each append.
-    void Reserve(std::size_t rowCount) {
-        if (rowCount <= rows_.capacity() && rowCount <= starts_.capacity()) return;
-        const std::size_t capacity = std::max(rowCount, 2 * rows_.size());
-        rows_.reserve(capacity);
-        starts_.reserve(capacity);
-    }
-
-    void Restart(std::size_t first) {
-        for (std::size_t row = first + 1; row < rows_.size(); ++row)
-            starts_[row] = starts_[row - 1] + rows_[row - 1].size() + kBreak.size();
-    }
-
-    std::vector<std::u16string> rows_;
-    std::vector<std::size_t> starts_;
-};
-
 const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
-
-// Widths of row text in the view's font, on a memory DC of its own, so that measuring needs no
-// window DC. Tabs go to the next stop of eight average characters, as in the edit control.
-class Measure {
-public:
-    Measure() : dc_(CreateCompatibleDC(nullptr)) { SetFont(nullptr); }
-    ~Measure() { DeleteDC(dc_); }
-    Measure(const Measure&) = delete;
-    Measure& operator=(const Measure&) = delete;
-
-    void SetFont(HFONT font) {
-        SelectObject(dc_, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc_, &metrics);
-        lineHeight_ = std::max<int>(1, metrics.tmHeight);
-        charWidth_ = std::max<int>(1, metrics.tmAveCharWidth);
-    }
-    int LineHeight() const { return lineHeight_; }
-    int CharWidth() const { return charWidth_; }
-
-    int Width(std::u16string_view row) const {
-        int x = 0;
-        for (std::size_t begin = 0;;) {
-            const std::size_t tab = row.find(u'\t', begin);
-            const std::u16string_view piece = row.substr(begin, tab == row.npos ? tab : tab - begin);
-            if (!piece.empty()) {
-                SIZE size{};
-                GetTextExtentPoint32W(dc_, Wide(piece.data()), static_cast<int>(piece.size()), &size);
-                x += size.cx;
-            }
-            if (tab == row.npos) return x;
-            x = NextTabStop(x);
-            begin = tab + 1;
-        }
-    }
-
-    // The x of every boundary between characters of a row, from 0 before the first to the row's width.
-    std::vector<int> Edges(std::u16string_view row) const {
-        std::vector<int> edges(row.size() + 1, 0);
-        int x = 0;
-        for (std::size_t i = 0; i < row.size();) {
-            if (row[i] == u'\t') {
-                x = NextTabStop(x);
-                edges[++i] = x;
-                continue;
-            }
-            const std::size_t end = std::min(row.find(u'\t', i), row.size());
-            SIZE size{};
-            GetTextExtentExPointW(dc_, Wide(row.data() + i), static_cast<int>(end - i), 0, nullptr,
-                                  edges.data() + i + 1, &size);
-            for (std::size_t k = i + 1; k <= end; ++k) edges[k] += x;
-            x = edges[end];
-            i = end;
-        }
-        return edges;
-    }
-
-private:
-    int NextTabStop(int x) const {
-        const int stop = 8 * charWidth_;
-        return (x / stop + 1) * stop;
-    }
-
-    HDC dc_;
-    int lineHeight_ = 1, charWidth_ = 1;
-};
-
-// The boundary of `edges` nearest to x.
-std::size_t NearestEdge(const std::vector<int>& edges, int x) {
-    const auto at = std::lower_bound(edges.begin(), edges.end(), x);
-    if (at == edges.begin()) return 0;
-    if (at == edges.end()) return edges.size() - 1;
-    const auto index = static_cast<std::size_t>(at - edges.begin());
-    return x - edges[index - 1] < edges[index] - x ? index - 1 : index;
-}
-
-// The character whose cell holds x, the first or last one for an x outside the row.
-std::size_t CharUnder(const std::vector<int>& edges, int x) {
-    const auto after = std::upper_bound(edges.begin(), edges.end(), x);
-    const auto index = static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - edges.begin(), 1)) - 1;
-    return std::min(index, edges.size() - 2);
-}
 
 // The edit control's default word break: words are separated by blanks, tabs, CR and LF.
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
@@ -296,7 +103,7 @@ private:
 
     HWND hwnd_;
     TextRows text_;
-    Measure measure_;
+    TextMeasure measure_;
     HFONT font_ = nullptr;
     // The selection runs between the two; the caret stands at caret_, as EM_SETSEL's end puts it.
     std::size_t anchor_ = 0, caret_ = 0;

@@ -90,6 +90,28 @@ void LoggerStandIn::SetTargetText(int controlId, const std::wstring& text) const
   SendMessageW(Target(controlId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+bool LoggerStandIn::CloseNewQso() const {
+  HWND window = TopWindow(ids::kNewQsoClass);
+  if (!window) return false;
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  return WaitUntil([&] { return !IsWindow(window); });
+}
+
+bool LoggerStandIn::ReopenNewQso() const {
+  HWND before = TopWindow(ids::kNewQsoClass);
+  HWND button = ControlWindowItem(ids::kReopenNewQsoButtonId);
+  DWORD_PTR ignored = 0;
+  if (!button || !SendMessageTimeoutW(TopWindow(ids::kControlClass), WM_COMMAND,
+                                      MAKEWPARAM(ids::kReopenNewQsoButtonId, BN_CLICKED),
+                                      reinterpret_cast<LPARAM>(button), SMTO_NORMAL, 5000, &ignored)) {
+    return false;
+  }
+  return WaitUntil([&] {
+    HWND now = TopWindow(ids::kNewQsoClass);
+    return now && now != before && IsWindowVisible(now) && Target(ids::kSaveToolbarId);
+  });
+}
+
 std::wstring LoggerStandIn::ControlText(int controlId) const {
   return ReadText(ControlWindowItem(controlId));
 }

@@ -36,6 +36,11 @@ class LoggerStandIn {
   std::vector<std::wstring> ChangedDecoys() const;
   // Puts a text into a target control, as the logger's own user would.
   void SetTargetText(int controlId, const std::wstring& text) const;
+  // Closes the new-QSO window as its user does (the window's close box) and waits until it is gone.
+  bool CloseNewQso() const;
+  // The stand-in's "Reopen new-QSO window": waits until a window other than the one open before
+  // (if any) is up with its targets, empty.
+  bool ReopenNewQso() const;
 
  private:
   std::wstring ControlText(int controlId) const;

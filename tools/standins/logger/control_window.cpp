@@ -1,7 +1,8 @@
-// Shows what the stand-in received, and lets tests close or reopen the contest window with BM_CLICK.
+// Shows what the stand-in received, and lets tests close or reopen the contest and new-QSO windows with BM_CLICK.
 #include "control_window.h"
 
 #include "contest_window.h"
+#include "new_qso_window.h"
 #include "standin_ids.h"
 #include "ui_font.h"
 
@@ -40,6 +41,8 @@ void CreateChildren(HWND hwnd) {
        kOpenContestButtonId);
   Make(hwnd, L"BUTTON", L"Stop responding", BS_PUSHBUTTON | WS_TABSTOP, RECT{760, rowTop, 960, rowTop + 30},
        kFreezeButtonId);
+  Make(hwnd, L"BUTTON", L"Reopen new-QSO window", BS_PUSHBUTTON | WS_TABSTOP,
+       RECT{970, rowTop, client.right - 10, rowTop + 30}, kReopenNewQsoButtonId);
 }
 
 void RefreshStatus() {
@@ -91,6 +94,10 @@ LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
       if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kOpenContestButtonId) OpenContestWindow();
       // A logger that hangs: its one thread handles no message until the time is up.
       if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kFreezeButtonId) Sleep(kFreezeMs);
+      if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kReopenNewQsoButtonId) {
+        CloseNewQsoWindow();
+        OpenNewQsoWindow();
+      }
       RefreshStatus();
       return 0;
     case WM_DESTROY:

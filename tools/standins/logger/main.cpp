@@ -49,7 +49,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   const Options options = ParseOptions();
   if (!RegisterWindowClasses(instance)) return 1;
   OpenContestWindow();
-  if (!options.noNewQso) CreateNewQsoWindow(options.altLayout);
+  SetNewQsoLayout(options.altLayout);
+  if (!options.noNewQso) OpenNewQsoWindow();
   if (CreateControlWindow() == nullptr) return 1;
 
   MSG msg{};

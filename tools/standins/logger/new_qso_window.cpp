@@ -11,7 +11,8 @@ namespace {
 constexpr int kToolbarThickness = 32;
 constexpr int kFirstNewQsoDecoyId = kFirstDecoyId + 500;  // apart from the contest window's decoys
 
-}  // namespace
+HWND g_newQso = nullptr;
+bool g_altLayout = false;
 
 HWND CreateNewQsoWindow(bool altLayout) {
   WindowTree tree(kNewQsoClass, kFirstNewQsoDecoyId);
@@ -46,6 +47,24 @@ HWND CreateNewQsoWindow(bool altLayout) {
   HWND hwnd = tree.Create(L"Quorlog - New QSO", RECT{640, 420, 1240, 860});
   ApplyUiFont(hwnd);
   return hwnd;
+}
+
+}  // namespace
+
+void SetNewQsoLayout(bool altLayout) { g_altLayout = altLayout; }
+
+void OpenNewQsoWindow() {
+  if (g_newQso == nullptr) g_newQso = CreateNewQsoWindow(g_altLayout);
+}
+
+void CloseNewQsoWindow() {
+  if (g_newQso != nullptr) DestroyWindow(g_newQso);
+}
+
+LRESULT CALLBACK NewQsoWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  // The logger's user may close this window on its own; the contest window and the stand-in stay.
+  if (msg == WM_DESTROY && hwnd == g_newQso) g_newQso = nullptr;
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace standin_logger

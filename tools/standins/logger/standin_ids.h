@@ -23,6 +23,8 @@ constexpr int kOpenContestButtonId = 3005;
 // Makes the stand-in stop responding for kFreezeMs; post it (a sent click would wait that long).
 constexpr int kFreezeButtonId = 3006;
 constexpr unsigned kFreezeMs = 20000;
+// Closes the new-QSO window if it is open and opens a fresh one, as the logger does between entries.
+constexpr int kReopenNewQsoButtonId = 3007;
 
 constexpr wchar_t kContestClass[] = L"TfmContestNew";
 constexpr wchar_t kNewQsoClass[] = L"TfmEditNewQso";

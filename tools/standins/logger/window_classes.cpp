@@ -5,6 +5,7 @@
 
 #include "contest_window.h"
 #include "control_window.h"
+#include "new_qso_window.h"
 #include "save_mode.h"
 #include "save_toolbar.h"
 #include "standin_ids.h"
@@ -113,7 +114,7 @@ bool RegisterWindowClasses(HINSTANCE instance) {
   for (const auto* name : kContainerClasses) ok = Register(instance, name, ContainerProc) && ok;
   ok = Register(instance, L"TToolBar", ToolbarProc) && ok;
   ok = Register(instance, kContestClass, ContestWindowProc) && ok;
-  ok = Register(instance, kNewQsoClass, DefWindowProcW) && ok;
+  ok = Register(instance, kNewQsoClass, NewQsoWindowProc) && ok;
   ok = Register(instance, kControlClass, ControlWindowProc) && ok;
   return ok;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakes/fake_rx_pane.h"
+#include "fakes_stop_the_run.h"
 #include "fuzz_input.h"
 #include "rx/rx_text_flow.h"
 
@@ -106,12 +107,6 @@ void AddAndCheck(rx::RxTextFlow& flow, fakes::FakeRxPane& pane, std::u16string_v
 
 }  // namespace
 }  // namespace corvane::fuzz
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The pane reports a misuse through GoogleTest; outside a test that must stop the run.
-    GTEST_FLAG_SET(throw_on_failure, true);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
     using namespace corvane::fuzz;

@@ -12,6 +12,7 @@
 #include "entry/field_setter.h"
 #include "entry/field_text.h"
 #include "fakes/fake_rx_view.h"
+#include "fakes_stop_the_run.h"
 #include "fuzz_input.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_window.h"
@@ -108,12 +109,6 @@ void CheckPick(std::u16string_view text, std::size_t start, std::size_t length) 
 
 }  // namespace
 }  // namespace corvane::fuzz
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The fakes report a misuse through GoogleTest; outside a test that must stop the run.
-    GTEST_FLAG_SET(throw_on_failure, true);
-    return 0;
-}
 
 // The first two bytes are where the selection starts, the third how long it is, the rest the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {

@@ -138,6 +138,20 @@ void DeskTest::CloseMainAndExpectExit() {
   ASSERT_TRUE(corvane_.WaitForExit()) << "Corvane still runs after its main window was closed";
 }
 
+HWND DeskTest::CloseIntoUnwritableBox() {
+  corvane_.PostClose(corvane_.Main());
+  HWND box = WaitForMessageBox(corvane_.ProcessId(), L"corvane");
+  if (!box) {
+    ADD_FAILURE() << "no error box titled \"corvane\" appeared";
+    return nullptr;
+  }
+  EXPECT_EQ(MessageBoxText(box), L"Unable to write to " + corvane_.IniPath() + L".")
+      << "the box says \"" << Printable(MessageBoxText(box)) << "\"";
+  // The icon is read off the screen: wait until the box has drawn it.
+  EXPECT_TRUE(WaitUntil([&] { return IconOf(box) == BoxIcon::Error; })) << "the box shows " << IconName(IconOf(box));
+  return box;
+}
+
 std::wstring DeskTest::Ini(const wchar_t* section, const wchar_t* key) const {
   return IniValue(corvane_.IniPath(), section, key);
 }

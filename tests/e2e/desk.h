@@ -75,6 +75,9 @@ class DeskTest : public testing::Test {
 
   // --- The settings file and closing.
   void CloseMainAndExpectExit();
+  // Closes the main window when the settings file cannot be written: the error box comes up with
+  // its text and icon checked, and is given open; null when none came.
+  HWND CloseIntoUnwritableBox();
   std::wstring Ini(const wchar_t* section, const wchar_t* key) const;
   void ExpectSections(const std::vector<std::wstring>& expected) const;
   void ExpectMainSaved(int left, int top, const wchar_t* hide) const;

@@ -307,13 +307,8 @@ TEST_P(FaultsSettingsFile, IsReadAtStartAndCloseReportsItAndLeavesItAsItWas) {
   EXPECT_EQ(at.y, 140);
   ExpectContestVisible(false);
 
-  corvane_.PostClose(corvane_.Main());
-  HWND box = WaitForMessageBox(corvane_.ProcessId(), L"corvane");
-  ASSERT_TRUE(box) << "no error box titled \"corvane\" appeared";
-  EXPECT_EQ(MessageBoxText(box), L"Unable to write to " + corvane_.IniPath() + L".")
-      << "the box says \"" << Printable(MessageBoxText(box)) << "\"";
-  // Compared on the screen, so only once the box has painted it.
-  EXPECT_TRUE(WaitUntil([&] { return IconOf(box) == BoxIcon::Error; })) << "the box shows " << IconName(IconOf(box));
+  HWND box = CloseIntoUnwritableBox();
+  ASSERT_TRUE(box);
   ASSERT_TRUE(PressOk(box));
   // Proof that the abandoned close has run to its end: Corvane takes typing again.
   Type(cv::kEdCallHRD, L"g");

@@ -80,13 +80,8 @@ TEST_F(UnwritableSettings, CloseReportsTheFileAndKeepsEverythingAsItWas) {
   ExpectContestVisible(false);
   ASSERT_FALSE(HasFailure());
 
-  corvane_.PostClose(corvane_.Main());
-  HWND box = WaitForMessageBox(corvane_.ProcessId(), L"corvane");
-  ASSERT_TRUE(box) << "no error box titled \"corvane\" appeared";
-  EXPECT_EQ(MessageBoxText(box), L"Unable to write to " + corvane_.IniPath() + L".")
-      << "the box says \"" << Printable(MessageBoxText(box)) << "\"";
-  // The icon is read off the screen: wait until the box has drawn it.
-  EXPECT_TRUE(WaitUntil([&] { return IconOf(box) == BoxIcon::Error; })) << "the box shows " << IconName(IconOf(box));
+  HWND box = CloseIntoUnwritableBox();
+  ASSERT_TRUE(box);
   EXPECT_TRUE(IsWindowVisible(corvane_.Main()));
   EXPECT_FALSE(IsWindowVisible(contest));
 

@@ -7,6 +7,7 @@
 #include "app/window_ids.h"
 #include "rx/rx_ids.h"
 #include "test_paths.h"
+#include "text.h"
 #include "wait.h"
 #include "window_lookup.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 namespace cv = corvane::ids;
 
-const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
 constexpr int kFields[] = {cv::kEdCallHRD, cv::kEdNR1, cv::kEdCallWKD, cv::kEdNR2};
 

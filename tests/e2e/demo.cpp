@@ -10,6 +10,7 @@
 #include "screenshot.h"
 #include "skimmer_standin.h"
 #include "standin_ids.h"
+#include "text.h"
 #include "user_input.h"
 #include "wait.h"
 #include "window_lookup.h"
@@ -60,10 +61,10 @@ class DemoSession {
   }
 
   bool FindMain() {
-    if (!WaitUntil([&] { return (main_ = FindTopWindow(W(ids::kMainClass))) && IsWindowVisible(main_); }, 30s))
+    if (!WaitUntil([&] { return (main_ = FindTopWindow(Wide(ids::kMainClass))) && IsWindowVisible(main_); }, 30s))
       return false;
     GetWindowThreadProcessId(main_, &corvane_);
-    rx_ = FindTopWindow(W(corvane::rx::ids::kRxWindowClass), corvane_);
+    rx_ = FindTopWindow(Wide(corvane::rx::ids::kRxWindowClass), corvane_);
     BringToFront(main_);
     Picture(L"main-window", main_);
     return rx_ != nullptr;
@@ -132,7 +133,7 @@ class DemoSession {
   bool ShowSettings() {
     PostMessageW(main_, WM_COMMAND, ids::kMenuSettings, 0);
     HWND settings = nullptr;
-    if (!WaitUntil([&] { return (settings = FindTopWindow(W(ids::kSettingsClass), corvane_)) && IsWindowVisible(settings); }))
+    if (!WaitUntil([&] { return (settings = FindTopWindow(Wide(ids::kSettingsClass), corvane_)) && IsWindowVisible(settings); }))
       return false;
     Picture(L"settings-window", settings);
     BringToFront(rx_);
@@ -144,8 +145,6 @@ class DemoSession {
   bool FieldShows(int field, const std::wstring& text) const {
     return WaitUntil([&] { return ReadText(FindDescendantById(main_, field)) == text; });
   }
-
-  static const wchar_t* W(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
   std::wstring pictures_;
   FILE* log_;

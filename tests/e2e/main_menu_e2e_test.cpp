@@ -60,11 +60,9 @@ TEST_F(MainMenu, StartMrp40RunsTheProgramAtItsPath) {
 
   // Corvane first: it would close itself when the program's contest window goes.
   corvane_.End();
-  HANDLE program = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, launchedId);
-  ASSERT_TRUE(program);
-  TerminateProcess(program, 0);
-  WaitForSingleObject(program, 10000);
-  CloseHandle(program);
+  Process program;
+  ASSERT_TRUE(program.Adopt(launchedId));
+  program.End();
 }
 
 enum class Closed { SettingsWindow, MainWindow };

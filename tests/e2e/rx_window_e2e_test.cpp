@@ -101,11 +101,8 @@ class StartMrp40 : public DeskTest {
     if (HWND launched = FindWindowW(nullptr, L"MRP40 Morse Decoder")) {
       DWORD id = 0;
       GetWindowThreadProcessId(launched, &id);
-      if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
-        TerminateProcess(process, 0);
-        WaitForSingleObject(process, 10000);
-        CloseHandle(process);
-      }
+      Process process;
+      if (process.Adopt(id)) process.End();
     }
   }
 };

@@ -17,7 +17,6 @@ namespace {
 
 using SettingsFile = DeskTest;
 
-const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
 TEST_F(SettingsFile, WithNoFileStartsAtDefaultsAndClosingWritesOnlyMain) {
   StartCorvane();

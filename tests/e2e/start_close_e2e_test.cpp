@@ -28,7 +28,7 @@ class HideSaved : public ShellWithLogger, public testing::WithParamInterface<con
 
 TEST_P(HideSaved, HidesContestBeforeMainWindowShowsAndRestoresItOnClose) {
   ASSERT_TRUE(corvane_.WriteIni(std::string("[Main]\r\nHide=") + GetParam() + "\r\n"));
-  OverlapWatch watch(contest_, reinterpret_cast<const wchar_t*>(cv::kMainClass));
+  OverlapWatch watch(contest_, Wide(cv::kMainClass));
   StartCorvane();
   ExpectContestVisible(false);
   watch.Stop();

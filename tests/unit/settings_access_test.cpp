@@ -28,11 +28,12 @@ struct AppDirCase {
 
 void PrintTo(const AppDirCase& c, std::ostream* out) { *out << c.name; }
 
-// The final separator sits past what a 261-unit buffer returns, so only the cut path gives `expected`.
-AppDirCase LongPath() {
-    const std::u16string folder = u"C:\\" + std::u16string(256, u'a') + u"\\";  // 260 characters
-    std::u16string path = folder + u"b\\" + std::u16string(34, u'c') + u".exe";
-    return {"Cut300", path, folder};
+// A path of 300 characters whose last separator is its `separatorAt`-th character: a 261-unit buffer
+// returns the first 260, so the folder found depends on which side of the cut that separator lies.
+AppDirCase LongPath(const char* name, std::size_t separatorAt) {
+    const std::u16string folder = u"C:\\" + std::u16string(separatorAt - 4, u'a') + u"\\";
+    const std::u16string path = folder + std::u16string(300 - separatorAt - 4, u'c') + u".exe";
+    return {name, path, separatorAt <= 260 ? folder : u"C:\\"};
 }
 
 class SettingsLocation : public ::testing::TestWithParam<AppDirCase> {};
@@ -47,12 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, SettingsLocation,
                          ::testing::Values(AppDirCase{"Folder", u"C:\\Radio\\x.exe", u"C:\\Radio\\"},
                                            AppDirCase{"DriveOnly", u"C:x.exe", u"C:"},
                                            AppDirCase{"Share", u"\\\\server\\share\\x.exe", u"\\\\server\\share\\"},
-                                           LongPath(), AppDirCase{"NoSeparator", u"x.exe", u""}),
+                                           LongPath("LastKeptSeparator", 260), LongPath("FirstCutSeparator", 261),
+                                           AppDirCase{"NoSeparator", u"x.exe", u""}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
-
-TEST(SettingsLocationLongPath, IsThreeHundredCharacters) {
-    EXPECT_EQ(LongPath().executable.size(), 300u);
-}
 
 // Gives fixed values to write and records each applied value with how many reads had happened by then.
 class RecordingHolder : public SettingsHolder {

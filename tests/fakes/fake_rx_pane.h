@@ -43,6 +43,7 @@ public:
         ++locks;
     }
     void UnlockRedraw() override { locked = false; }
+    void HideCaret() override { ++caretHides; }
 
     // The whole text with the caret marked by "^", e.g. "CQ\r^\n".
     std::u16string Shown() const {
@@ -59,6 +60,7 @@ public:
     std::size_t caret = 0;
     bool locked = false;
     int locks = 0;
+    int caretHides = 0;
     mutable std::vector<std::size_t> linesRead;
     mutable int wholeTextReads = 0;
 

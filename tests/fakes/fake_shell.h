@@ -1,6 +1,7 @@
 // A shell that knows a few files and records launches and message boxes.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,6 +30,12 @@ public:
     std::u16string SystemMessage(std::uint32_t) override { return systemMessage; }
     void Show(std::u16string_view text, std::u16string_view caption, platform::BoxIcon icon) override {
         boxes.push_back({std::u16string(text), std::u16string(caption), icon});
+        // The real box runs a modal loop: timers and socket events go on arriving until it is dismissed.
+        if (whileOpen && !open_) {
+            open_ = true;
+            whileOpen();
+            open_ = false;
+        }
     }
 
     std::set<std::u16string> files;
@@ -36,6 +43,11 @@ public:
     std::u16string systemMessage;
     std::vector<Launch> launches;
     std::vector<Box> boxes;
+    // Runs while each box is open (not again for a box opened from inside it).
+    std::function<void()> whileOpen;
+
+private:
+    bool open_ = false;
 };
 
 }  // namespace corvane::fakes

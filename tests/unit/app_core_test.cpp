@@ -152,6 +152,50 @@ TEST_F(AppCoreTest, ARefusedSettingsWriteIsReportedAndKeepsTheWindowOpen) {
     EXPECT_EQ(shell.boxes[0].icon, platform::BoxIcon::Error);
 }
 
+// The report of a refused close keeps the event loop turning: the watch's tick and the user's close
+// come meanwhile, and neither may start another close (one report per tick would pile up).
+TEST_F(AppCoreTest, NoWatchTickAndNoSecondCloseWhileAClosesReportIsOpen) {
+    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+    core.FormCreate();
+    core.Timer1Timer();
+    profile.RefuseWrites();
+    desktop.Destroy(tree.contest);
+    std::size_t searchesWhileOpen = 0;
+    shell.whileOpen = [&] {
+        desktop.ClearLog();
+        core.Timer2Timer();
+        core.FormClose();
+        searchesWhileOpen = desktop.Searches().size();
+    };
+    core.Timer2Timer();
+    EXPECT_EQ(shell.boxes.size(), 1u);
+    EXPECT_EQ(searchesWhileOpen, 0u) << "the watch looked for the contest window during the close";
+
+    // The close is over once its report is dismissed: the next tick tries again.
+    shell.whileOpen = nullptr;
+    core.Timer2Timer();
+    EXPECT_EQ(shell.boxes.size(), 2u);
+    EXPECT_FALSE(window.ended);
+}
+
+// "Hide" saved as checked hides the contest window only through the box's click at creation; a
+// logger started later is found by the watch and left as it is.
+TEST_F(AppCoreTest, SavedHideLeavesALoggerStartedLaterVisibleUntilTheBoxIsClicked) {
+    profile.Set(kIni, u"Main", u"Hide", u"1");
+    core.FormCreate();
+    EXPECT_TRUE(window.hideBox);
+    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+    core.Timer1Timer();
+    core.Timer1Timer();
+    core.Timer2Timer();
+    ASSERT_TRUE(window.Running(Timer::Timer2));
+    EXPECT_TRUE(desktop.IsVisible(tree.contest));
+
+    core.cbHideClick(false);
+    core.cbHideClick(true);
+    EXPECT_FALSE(desktop.IsVisible(tree.contest));
+}
+
 TEST_F(AppCoreTest, TheRxWindowStoresItsPositionWhenClosed) {
     struct Placed : ui::PlacedWindow {
         ui::TopLeft RestoredTopLeft() const override { return at; }
@@ -196,6 +240,21 @@ TEST_F(AppCoreTest, TheDecoderTickBringsNewTextIntoThePaneAndRunsTheWatchdog) {
     EXPECT_EQ(rx.pane.WholeText(), u"CQ TEST QQ9QQ/P\r\n");
     core.CwTimerTimer();
     EXPECT_EQ(rx.pane.WholeText(), u"CQ TEST QQ9QQ/P 5NN 001\r\n");
+}
+
+TEST_F(AppCoreTest, EveryTickThatFindsMrp40HidesThePanesCaret) {
+    core.FormCreate();
+    core.CwTimerTimer();
+    EXPECT_EQ(rx.pane.caretHides, 0) << "no MRP40, no caret to hide";
+
+    const DecoderWindows mrp40(desktop);
+    desktop.SetTextDirectly(mrp40.text, u"CQ TEST ");
+    core.CwTimerTimer();  // text shown
+    core.RxWindow().RxPanelMouseDown();
+    desktop.SetTextDirectly(mrp40.text, u"CQ TEST QQ9QQ ");
+    core.CwTimerTimer();  // text held back
+    core.CwTimerTimer();  // nothing new
+    EXPECT_EQ(rx.pane.caretHides, 3);
 }
 
 TEST_F(AppCoreTest, WithoutTheDecoderTheTickOnlyRunsTheWatchdog) {

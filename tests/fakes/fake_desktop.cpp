@@ -44,7 +44,14 @@ WindowHandle FakeDesktop::AddChild(WindowHandle parent, std::u16string className
 
 void FakeDesktop::SetUpperCase(WindowHandle window, bool upper) { windows_.at(window).upperCase = upper; }
 
-void FakeDesktop::SetAnswering(WindowHandle window, bool answering) { windows_.at(window).answering = answering; }
+WindowHandle FakeDesktop::TopLevelOf(WindowHandle window) const {
+    while (windows_.at(window).parent != platform::kNoWindow) window = windows_.at(window).parent;
+    return window;
+}
+
+void FakeDesktop::SetAnswering(WindowHandle window, bool answering) {
+    windows_.at(TopLevelOf(window)).answering = answering;
+}
 
 void FakeDesktop::OnMessage(WindowHandle window, std::function<void(const Message&)> handler) {
     windows_.at(window).handler = std::move(handler);
@@ -53,7 +60,10 @@ void FakeDesktop::OnMessage(WindowHandle window, std::function<void(const Messag
 platform::Reply FakeDesktop::Deliver(const Message& message) {
     messages_.push_back(message);
     if (!Exists(message.window)) return platform::Reply::Gone;
-    if (!windows_.at(message.window).answering) return platform::Reply::NoAnswer;
+    if (!windows_.at(TopLevelOf(message.window)).answering) {
+        waited_ += message.patience == platform::Patience::WhileWorking ? kWhileWorkingBound : kBriefBound;
+        return platform::Reply::NoAnswer;
+    }
     if (auto handler = windows_.at(message.window).handler) handler(message);
     return Exists(message.window) ? platform::Reply::Answered : platform::Reply::Gone;
 }

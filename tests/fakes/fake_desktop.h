@@ -1,6 +1,7 @@
 // An in-memory desktop of windows that answers the window-system calls as Windows does.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,7 +19,9 @@ using platform::WindowHandle;
 // in creation order), a search with a null parent searches the top-level windows, WM_GETTEXT's
 // count includes the terminating null, an upper-case edit stores upper case, a message to a window
 // that is gone is answered by nobody, and one to a window whose thread is stuck is not answered in
-// time. Every message is logged, answered or not.
+// time: the sender gives up only after the real send's bound, and that wait is counted. A thread
+// owns its top-level window and everything under it, so all of them stop answering together.
+// Every message is logged, answered or not.
 class FakeDesktop : public platform::WindowSystem {
 public:
     enum class Kind { SetText, GetText, GetTextLength, LeftButtonDown, LeftButtonUp, Show };
@@ -42,6 +45,11 @@ public:
     void Destroy(WindowHandle window);
     // From now on the window's thread answers nothing in time (NoAnswer), or answers again.
     void SetAnswering(WindowHandle window, bool answering);
+    // How long the real send waits for a thread that does not answer before it gives up.
+    static constexpr std::chrono::milliseconds kBriefBound{500};
+    static constexpr std::chrono::milliseconds kWhileWorkingBound{6000};
+    // The time senders have spent waiting on threads that never answered.
+    std::chrono::milliseconds Waited() const { return waited_; }
     // Runs just before a message to the window is answered, as the owner program's handler would.
     void OnMessage(WindowHandle window, std::function<void(const Message&)> handler);
 
@@ -78,6 +86,7 @@ private:
     };
 
     bool Exists(WindowHandle window) const { return windows_.count(window) != 0; }
+    WindowHandle TopLevelOf(WindowHandle window) const;
     // Logs the message and tells how its window replies; an answering window's handler runs first.
     platform::Reply Deliver(const Message& message);
     std::vector<WindowHandle>& ChildrenOf(WindowHandle parent);
@@ -88,6 +97,7 @@ private:
     std::vector<Message> messages_;
     std::vector<Search> searches_;
     WindowHandle next_ = 0x1000;
+    std::chrono::milliseconds waited_{0};
 };
 
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b);

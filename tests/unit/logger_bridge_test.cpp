@@ -209,9 +209,11 @@ TEST_F(LoggerBridgeTest, ASaveTheLoggerNeverAnsweredIsToldApartAndStillReleased)
     Build();
     desktop.SetAnswering(tree.saveToolBar, false);
     EXPECT_EQ(bridge.PressLoggerSave(), logger::SaveOutcome::NoAnswer);
-    // The release follows, or the logger's button would stay held once it wakes up.
+    // The release follows, or the logger's button would stay held once it wakes up; but a logger
+    // already silent for the whole patient wait is not waited for that long a second time.
     ASSERT_EQ(desktop.Messages().size(), 2u);
     EXPECT_EQ(desktop.Messages()[1].kind, Kind::LeftButtonUp);
+    EXPECT_EQ(desktop.Waited(), FakeDesktop::kWhileWorkingBound + FakeDesktop::kBriefBound);
 }
 
 TEST_F(LoggerBridgeTest, ToolBarGoneDuringThePressCountsAsNoToolbar) {

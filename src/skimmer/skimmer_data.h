@@ -1,7 +1,9 @@
-// What a chunk from CW Skimmer means: a greeting to log in to, a picked text, or nothing.
+// CW Skimmer's data read as a stream of lines: greetings to log in to and clicks to pop up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,17 +14,45 @@ inline constexpr std::u16string_view kGreetingMarker = u"Welcome";
 inline constexpr std::u16string_view kLoginLine = u"Q0QQ\r\n";
 inline constexpr std::u16string_view kClickPrefix = u"TO ALL DE SKIMMER";
 
-// One character per byte: 0 to 127 as they are, anything above as U+FFFD.
-std::u16string ChunkText(std::span<const std::uint8_t> chunk);
+// A spot or a click line is under 100 bytes: a line far longer is no message of CW Skimmer's.
+inline constexpr std::size_t kLineLimit = 4096;
+// A server greets once per connection. More greetings than this waiting at once are a flood that
+// would only make Corvane flood back.
+inline constexpr int kMostLoginsOwed = 4;
 
-struct SkimmerMessage {
-    enum class Kind { Ignored, Greeting, Click };
-    Kind kind = Kind::Ignored;
-    std::u16string picked;  // Click: the text between the first two double quotes, as received
+// What the data read since the last take asks for.
+struct SkimmerNews {
+    int logins = 0;                       // one login line for each greeting
+    std::optional<std::u16string> click;  // the picked text of the latest click; the earlier ones are dropped
 };
 
-// A greeting anywhere wins over everything else in the chunk. A click must start the chunk, its
-// prefix in any letter case, and quote at least one character; only its first quoted text counts.
-SkimmerMessage ReadSkimmerMessage(std::u16string_view text);
+// Reads are cut wherever TCP cut them, so a line is judged as far as it has arrived at the end of
+// every read, and once more at its end (CR or LF). A greeting ("Welcome" anywhere in a line,
+// case-sensitive) counts as soon as the marker is in; a click (the prefix with a to z folded
+// starting the line, then a first pair of quotes around at least one character, and no greeting in
+// the line) as soon as its closing quote is in. Either counts once per line. Text is one character
+// per byte: 0 to 127 as they are, anything above as U+FFFD.
+class SkimmerLineReader {
+public:
+    // A line that grows past `lineLimit` is dropped with the rest of it up to its end; nothing it
+    // held counts unless it was judged at the end of an earlier read.
+    explicit SkimmerLineReader(std::size_t lineLimit = kLineLimit) : limit_(lineLimit) {}
+
+    void Read(std::span<const std::uint8_t> data);
+    bool HasNews() const { return news_.logins > 0 || news_.click.has_value(); }
+    SkimmerNews TakeNews();
+
+private:
+    void Append(std::span<const std::uint8_t> piece);
+    void Judge();
+    void EndLine();
+
+    std::size_t limit_;
+    std::u16string line_;   // the line so far, at most limit_ characters
+    bool dropping_ = false;  // the line outgrew the limit: its rest is skipped
+    bool greeted_ = false;   // this line's greeting or click has counted already
+    bool clicked_ = false;
+    SkimmerNews news_;
+};
 
 }  // namespace corvane::skimmer

@@ -1,10 +1,7 @@
 // The link to CW Skimmer's telnet server: connection attempts, login, click messages, the watchdog.
 #include "skimmer/skimmer_link.h"
 
-#include <algorithm>
-
 #include "skimmer/process_lookup.h"
-#include "skimmer/skimmer_data.h"
 #include "skimmer/skimmer_popup.h"
 
 namespace corvane::skimmer {
@@ -54,6 +51,7 @@ void SkimmerLink::OnConnected() {
     if (state_ != State::Connecting) return;
     state_ = State::Open;
     protocol_ = {};
+    reader_ = SkimmerLineReader();
     closedByPeer_ = false;
     EndAttempts();
 }
@@ -75,15 +73,14 @@ void SkimmerLink::OnClosedByPeer() {
 }
 
 bool SkimmerLink::Connected() const {
-    return state_ == State::Open && (!closedByPeer_ || !queued_.empty() || !held_.empty());
+    return state_ == State::Open && (!closedByPeer_ || reader_.HasNews());
 }
 
 void SkimmerLink::Disconnect() {
     if (state_ == State::Unconnected) return;
     link_.Disconnect();
     state_ = State::Unconnected;
-    queued_.clear();
-    held_.clear();
+    reader_ = SkimmerLineReader();
 }
 
 void SkimmerLink::SkimmerWatchdog() {
@@ -99,53 +96,29 @@ void SkimmerLink::OnReceived(std::span<const std::uint8_t> bytes) {
     for (auto& event : protocol_.Feed(bytes)) {
         switch (event.kind) {
             case TelnetEvent::Kind::Send: link_.Send(event.bytes); break;
-            case TelnetEvent::Kind::Data: Keep(std::move(event.bytes)); break;
+            case TelnetEvent::Kind::Data: reader_.Read(event.bytes); break;
             case TelnetEvent::Kind::ServerSpokeTelnet: break;  // the protocol keeps it for SendString
         }
     }
-    HandleChunks();
+    skimmerDataAvailable();
 }
 
-void SkimmerLink::Keep(Bytes chunk) {
-    if (!handling_) {
-        queued_.push_back(std::move(chunk));
-        return;
-    }
-    // The popup's modal loop delivered this while a chunk is being handled. The reader of a
-    // blocking client would still be waiting, and would read all of it afterwards as one chunk.
-    const auto taken = std::min(chunk.size(), kHeldDataLimit - held_.size());
-    held_.insert(held_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(taken));
-}
-
-void SkimmerLink::HandleChunks() {
+void SkimmerLink::skimmerDataAvailable() {
+    // The popup's modal loop delivers further reads while it is open: they are read at once, and
+    // what they ask for waits for the menu to close, their latest click counting.
     if (handling_) return;
     handling_ = true;
     struct Done {
         bool& handling;
         ~Done() { handling = false; }
     } done{handling_};
-    // A disconnect meanwhile empties both.
-    while (!queued_.empty() || !held_.empty()) {
-        Bytes chunk;
-        if (!queued_.empty()) {
-            chunk = std::move(queued_.front());
-            queued_.pop_front();
-        } else {
-            chunk.swap(held_);
-        }
-        skimmerDataAvailable(chunk);
-    }
-}
-
-void SkimmerLink::skimmerDataAvailable(std::span<const std::uint8_t> chunk) {
-    auto message = ReadSkimmerMessage(ChunkText(chunk));
-    switch (message.kind) {
-        case SkimmerMessage::Kind::Greeting: SendString(kLoginLine); break;
-        case SkimmerMessage::Kind::Click:
-            skimmerCall_ = std::move(message.picked);
-            PopupMenu1Click(host_.PopUpAtCursor(kPopupMenu1), skimmerCall_, fields_);
-            break;
-        case SkimmerMessage::Kind::Ignored: break;
+    // A disconnect meanwhile drops the news.
+    while (reader_.HasNews()) {
+        auto news = reader_.TakeNews();
+        for (int i = 0; i < news.logins; ++i) SendString(kLoginLine);
+        if (!news.click) continue;
+        skimmerCall_ = std::move(*news.click);
+        PopupMenu1Click(host_.PopUpAtCursor(kPopupMenu1), skimmerCall_, fields_);
     }
 }
 

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +10,7 @@
 #include "entry/field_setter.h"
 #include "platform/process_list.h"
 #include "platform/tcp_link.h"
+#include "skimmer/skimmer_data.h"
 #include "skimmer/telnet_protocol.h"
 #include "ui/menu_table.h"
 
@@ -30,11 +29,6 @@ inline constexpr std::u16string_view kNoAnswerText = u"CW Skimmer did not answer
 inline constexpr std::u16string_view kNoAnswerCaption = u"Warning";
 // "Start CW Skimmer" reads so while the attempts run; choosing it then cancels them.
 inline constexpr std::u16string_view kCancelConnectingCaption = u"Cancel CW Skimmer connection";
-
-// Data that arrives while the popup is open waits for it to close. Only the start of a chunk and a
-// greeting in it matter, so beyond this much the rest is dropped rather than kept for a menu that
-// may stay open for hours.
-inline constexpr std::size_t kHeldDataLimit = 64 * 1024;
 
 // What the link asks of the main window.
 class SkimmerHost {
@@ -78,7 +72,7 @@ public:
 
     // Open and not closed by the peer, or received data still waits to be handled.
     bool Connected() const;
-    // The text between the first two double quotes of the last click message; empty at first.
+    // The picked text of the last click that popped the menu up; empty at first.
     const std::u16string& SkimmerCall() const { return skimmerCall_; }
 
 private:
@@ -94,9 +88,7 @@ private:
     void EndAttempts();
     void Disconnect();
     void SendString(std::u16string_view text);
-    void Keep(Bytes chunk);
-    void HandleChunks();
-    void skimmerDataAvailable(std::span<const std::uint8_t> chunk);
+    void skimmerDataAvailable();
 
     platform::TcpLink& link_;
     platform::ProcessList& processes_;
@@ -107,9 +99,8 @@ private:
     int attempts_ = 0;
     TelnetProtocol protocol_;    // one per connection
     bool closedByPeer_ = false;
-    std::deque<Bytes> queued_;   // chunks of the feed being handled
-    Bytes held_;                 // what arrived while a chunk was being handled, as one chunk
-    bool handling_ = false;
+    SkimmerLineReader reader_;   // one per connection
+    bool handling_ = false;      // the popup is open
     std::u16string skimmerCall_;
 };
 

@@ -1,4 +1,4 @@
-// The skimmer link: connection attempts, the data event and its popup, re-entrant data, the watchdog.
+// The skimmer link: connection attempts, the data read as lines and its popup, re-entrant data, the watchdog.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,26 +176,29 @@ TEST_F(SkimmerLinkTest, PeerCloseLeavesTheLinkDown) {
 
 // --- The data event ---
 
-struct ChunkCase {
+struct ReadCase {
     const char* name;
     std::string before;  // read earlier on the same connection
-    std::string chunk;
+    std::string read;
     std::string sent;    // everything that went out
     bool popup;
     std::u16string skimmerCall;  // "OLD" is what the previous click left
 };
 
-const ChunkCase kChunks[] = {
+// The reading of lines itself has its transcripts beside the reader; these are what the link makes of it.
+const ReadCase kReads[] = {
     {"upper-case prefix", "", "TO ALL DE SKIMMER \"DL1ABC\"\r\n", "", true, u"DL1ABC"},
     {"mixed-case prefix", "", "To ALL de SKIMMER \"5NN\"\r\n", "", true, u"5NN"},
     {"lower-case prefix", "", "to all de skimmer \"k1abc\"", "", true, u"k1abc"},
     {"picked text as received", "", "TO ALL DE SKIMMER: spotted \" dl1abc/p \" 7012.3\r\n", "", true, u" dl1abc/p "},
-    {"quote on a later line", "", "TO ALL DE SKIMMER \"DL1\r\nABC\"", "", true, u"DL1\r\nABC"},
+    {"quote on a later line", "", "TO ALL DE SKIMMER \"DL1\r\nABC\"", "", false, u"OLD"},
     {"byte above 127", "", "TO ALL DE SKIMMER \"D\xe9L\"", "", true, u"D\xfffdL"},
-    {"two messages, the first counts", "", "TO ALL DE SKIMMER \"AA1A\"\r\nTO ALL DE SKIMMER \"BB2B\"\r\n", "", true,
-     u"AA1A"},
+    {"two click lines, the last counts", "", "TO ALL DE SKIMMER \"AA1A\"\r\nTO ALL DE SKIMMER \"BB2B\"\r\n", "", true,
+     u"BB2B"},
     {"blank before the prefix", "", " TO ALL DE SKIMMER \"X1X\"", "", false, u"OLD"},
-    {"a line before the prefix", "", "DX de X1X\r\nTO ALL DE SKIMMER \"X1X\"", "", false, u"OLD"},
+    {"a spot line before the click", "", "DX de X1X\r\nTO ALL DE SKIMMER \"X1X\"", "", true, u"X1X"},
+    {"click split from its prefix", "TO ALL DE SKI", "MMER \"X1X\"\r\n", "", true, u"X1X"},
+    {"click whose line end comes later", "TO ALL DE SKIMMER \"X1X\"", "\r\n", "", false, u"X1X"},
     {"prefix cut short", "", "TO ALL DE SKIMME", "", false, u"OLD"},
     {"no quote", "", "TO ALL DE SKIMMER X1X\r\n", "", false, u"OLD"},
     {"empty quotes", "", "TO ALL DE SKIMMER \"\" \"X1X\"", "", false, u"OLD"},
@@ -205,20 +208,22 @@ const ChunkCase kChunks[] = {
     {"telnet in the greeting's read", "",
      "Welcome\xff\xfd\x18",  // IAC DO TERMINAL-TYPE after the greeting, in the same read
      "\xff\xfb\x18Q0QQ\r\n", false, u"OLD"},
-    {"greeting wins over a click", "", "TO ALL DE SKIMMER \"X1X\"\r\nWelcome\r\n", "Q0QQ\r\n\n", false, u"OLD"},
+    {"greeting split", "Wel", "come\r\n", "Q0QQ\r\n\n", false, u"OLD"},
+    {"greeting and click lines", "", "TO ALL DE SKIMMER \"X1X\"\r\nWelcome\r\n", "Q0QQ\r\n\n", true, u"X1X"},
+    {"greeting in the click's line", "", "TO ALL DE SKIMMER \"X1X\" Welcome\r\n", "Q0QQ\r\n\n", false, u"OLD"},
     {"lower-case greeting", "", "welcome to CW Skimmer\r\n", "", false, u"OLD"},
 };
 
-TEST_F(SkimmerLinkTest, DataEventTable) {
-    for (const auto& c : kChunks) {
+TEST_F(SkimmerLinkTest, ReadsTable) {
+    for (const auto& c : kReads) {
         Connect();
-        ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"OLD\""));
+        ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"OLD\"\r\n"));
         if (!c.before.empty()) {
             ASSERT_TRUE(tcp.Deliver(c.before));
         }
         tcp.sent.clear();
         journal.clear();
-        ASSERT_TRUE(tcp.Deliver(c.chunk));
+        ASSERT_TRUE(tcp.Deliver(c.read));
         EXPECT_EQ(Sent(), c.sent) << c.name;
         EXPECT_EQ(Count("popup"), c.popup ? 1 : 0) << c.name;
         EXPECT_EQ(link.SkimmerCall(), c.skimmerCall) << c.name;
@@ -238,10 +243,10 @@ TEST_F(SkimmerLinkTest, PopupActionsFillTheirField) {
         {"5NN", skimmer::ids::kPopupE1, Field::NR1, u"599"},
         {"5NN", skimmer::ids::kPopupWorked, Field::CallWKD, u"5NN"},
         {"5NN", skimmer::ids::kPopupN1, Field::NR2, u"522"},
-        {" TAN 5nn\r\n", skimmer::ids::kPopupE1, Field::NR1, u"019 5nn"},
-        {" TAN 5nn\r\n", skimmer::ids::kPopupN1, Field::NR2, u"012 5nn"},
+        {" TAN 5nn\t", skimmer::ids::kPopupE1, Field::NR1, u"019 5nn"},
+        {" TAN 5nn\t", skimmer::ids::kPopupN1, Field::NR2, u"012 5nn"},
         {"\tdl1abc ", skimmer::ids::kPopupHeard, Field::CallHRD, u"dl1abc"},
-        {"DL1\r\nABC", skimmer::ids::kPopupWorked, Field::CallWKD, u"DL1\r\nABC"},
+        {" DL1 \x01 ABC", skimmer::ids::kPopupWorked, Field::CallWKD, u"DL1 \x01 ABC"},
     };
     Connect();
     for (const auto& c : cases) {
@@ -260,17 +265,43 @@ TEST_F(SkimmerLinkTest, PopupActionsFillTheirField) {
     EXPECT_TRUE(fields.sets.empty());
 }
 
-// The popup's modal loop goes on delivering received data: it must wait for the menu, and what
-// arrived meanwhile is handled afterwards as one chunk.
+// However TCP cuts the server's stream, negotiation, login and click come out the same, each once.
+TEST_F(SkimmerLinkTest, AStreamCutAtAnyTwoPoints) {
+    const std::string stream =
+        "\xff\xfb\x01\xff\xfd\x18"    // WILL ECHO, DO TERMINAL-TYPE
+        "\xff\xfa\x18\x01\xff\xf0"    // SB TERMINAL-TYPE SEND SE
+        "Welcome to CW Skimmer.\r\nPlease enter your callsign: "
+        "\r\nDX de Q1AA: 7012.3 QQ9QQ CW\r\nTo ALL de SKIMMER 1234Z : Clicked on \"Q3ZX/P\"\r\n"
+        "DX de Q1AA: 7009.9 QX7KL CW\r\n";
+    const std::string answers("\xff\xfd\x01\xff\xfb\x18\xff\xfa\x18\x00" "dumb\xff\xf0", 16);
+    host.choose = skimmer::ids::kPopupWorked;
+    for (std::size_t first = 0; first <= stream.size(); ++first) {
+        for (std::size_t second = first; second <= stream.size(); ++second) {
+            Connect();
+            tcp.sent.clear();
+            fields.sets.clear();
+            for (const auto& read : {stream.substr(0, first), stream.substr(first, second - first), stream.substr(second)}) {
+                ASSERT_TRUE(tcp.Deliver(read));
+            }
+            const auto where = " cut at " + std::to_string(first) + " and " + std::to_string(second);
+            EXPECT_EQ(Sent(), answers + "Q0QQ\r\n") << where;
+            EXPECT_EQ(Count("popup"), 1) << where;
+            EXPECT_EQ(fields.sets, (std::vector<std::pair<Field, std::u16string>>{{Field::CallWKD, u"Q3ZX/P"}})) << where;
+        }
+    }
+}
+
+// The popup's modal loop goes on delivering received data: it is read at once, and what it asks for
+// waits for the menu, the latest click of it all counting.
 TEST_F(SkimmerLinkTest, DataArrivingWhileThePopupIsOpenWaitsForIt) {
     Connect();
     int popups = 0;
     host.whileOpen = [&] {
         if (++popups == 1) {
-            EXPECT_TRUE(tcp.Deliver("TO ALL DE SKI"));
+            EXPECT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"CCC\"\r\nDX de Q1AA\r\nTO ALL DE SKI"));
             EXPECT_TRUE(tcp.Deliver("\xff\xfd\x18"));  // negotiation is answered at once
             EXPECT_EQ(Sent(), "\xff\xfb\x18");
-            EXPECT_TRUE(tcp.Deliver("MMER \"BBB\"\r\n"));
+            EXPECT_TRUE(tcp.Deliver("MMER \"BBB\"\r\nDX de Q1AA\r\n"));
             EXPECT_EQ(link.SkimmerCall(), u"AAA");
         }
         return skimmer::ids::kPopupHeard;
@@ -281,6 +312,22 @@ TEST_F(SkimmerLinkTest, DataArrivingWhileThePopupIsOpenWaitsForIt) {
     ASSERT_EQ(fields.sets.size(), 2u);
     EXPECT_EQ(fields.sets[0].second, u"AAA");  // each choice acts on the text it was popped up for
     EXPECT_EQ(fields.sets[1].second, u"BBB");
+
+    // A greeting meanwhile is answered when the menu closes, before the next popup.
+    popups = 0;
+    tcp.sent.clear();
+    host.whileOpen = [&] {
+        if (++popups == 1) {
+            EXPECT_TRUE(tcp.Deliver("Welcome\r\nTO ALL DE SKIMMER \"DDD\"\r\n"));
+            EXPECT_EQ(Sent(), "");
+        } else {
+            EXPECT_EQ(Sent(), "Q0QQ\r\n");
+        }
+        return 0;
+    };
+    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
+    EXPECT_EQ(popups, 2);
+    EXPECT_EQ(link.SkimmerCall(), u"DDD");
 }
 
 TEST_F(SkimmerLinkTest, DataHeldByThePopupOutlivesThePeerButNotADisconnect) {
@@ -297,7 +344,7 @@ TEST_F(SkimmerLinkTest, DataHeldByThePopupOutlivesThePeerButNotADisconnect) {
         }
         return 0;
     };
-    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\""));
+    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
     EXPECT_EQ(popups, 2);
     EXPECT_EQ(link.SkimmerCall(), u"BBB");
     EXPECT_FALSE(link.Connected());
@@ -308,32 +355,38 @@ TEST_F(SkimmerLinkTest, DataHeldByThePopupOutlivesThePeerButNotADisconnect) {
     popups = 0;
     host.whileOpen = [&] {
         if (++popups == 1) {
-            EXPECT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"CCC\""));
+            EXPECT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"CCC\"\r\nWelcome"));
             link.SkimmerWatchdog();
             EXPECT_EQ(Count("disconnect"), 1);
         }
         return 0;
     };
-    // Two chunks in one read (IAC EOR between them): the second goes with the connection.
-    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\xff\xefTO ALL DE SKIMMER \"DDD\""));
+    tcp.sent.clear();
+    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
     EXPECT_EQ(popups, 1);
     EXPECT_EQ(link.SkimmerCall(), u"AAA");
+    EXPECT_EQ(Sent(), "");
 }
 
-TEST_F(SkimmerLinkTest, HeldDataIsBounded) {
+// However long the menu stays open and whatever arrives meanwhile, the link holds no more than a
+// line of it, and the click made meanwhile still pops up.
+TEST_F(SkimmerLinkTest, AFloodWhileThePopupIsOpenLosesNoClick) {
     Connect();
     int popups = 0;
+    std::string spots;
+    for (int i = 0; i < 2000; ++i) spots += "DX de Q1AA: 7012.3 QQ9QQ CW 12 dB 22 WPM CQ 1234Z\r\n";
     host.whileOpen = [&] {
         if (++popups == 1) {
-            EXPECT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"BBB\"" + std::string(skimmer::kHeldDataLimit, 'x')));
-            for (int i = 0; i < 4; ++i) EXPECT_TRUE(tcp.Deliver(std::string(1 << 16, 'y') + "Welcome"));
+            for (int i = 0; i < 4; ++i) EXPECT_TRUE(tcp.Deliver(spots));
+            EXPECT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"BBB\"\r\n"));
+            EXPECT_TRUE(tcp.Deliver(spots));
+            EXPECT_TRUE(tcp.Deliver(std::string(1 << 20, 'x') + "TO ALL DE SKIMMER \"XXX\"\r\n"));
         }
         return 0;
     };
-    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\""));
-    EXPECT_EQ(popups, 2);  // the start of what arrived was kept
+    ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
+    EXPECT_EQ(popups, 2);
     EXPECT_EQ(link.SkimmerCall(), u"BBB");
-    EXPECT_EQ(Sent(), "");  // the greetings beyond the bound were dropped
 }
 
 // --- The watchdog ---

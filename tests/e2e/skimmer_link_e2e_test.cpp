@@ -5,12 +5,14 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "desk.h"
 #include "message_box.h"
 #include "skimmer_commands.h"
 #include "text.h"
 #include "wait.h"
+#include "window_lookup.h"
 
 namespace e2e {
 namespace {
@@ -132,6 +134,56 @@ TEST_F(SkimmerLink, CancellingTheAttemptsLeavesCorvaneWorkingAndUnconnected) {
   Type(cv::kEdNR1, L"5nn");
   ExpectFieldText(cv::kEdNR1, L"5NN");
 }
+
+// TCP glues and splits messages as it likes: a click still pops the menu up once and lands in its
+// field, and the greeting is still answered once, however the stand-in cuts its sends.
+struct CutCase {
+  const char* name;
+  const wchar_t* switches;
+};
+
+void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
+
+class SkimmerCutStream : public SkimmerLink, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(SkimmerCutStream, EachClickPopsUpOnceAndLandsInItsField) {
+  // Other cuts on every run; a failure names the seed that makes them again.
+  const unsigned seed = GetTickCount();
+  SCOPED_TRACE("stand-in started with " + Ascii(GetParam().switches) + " /seed=" + std::to_string(seed));
+  StartSkimmer(std::wstring(GetParam().switches) + L" /seed=" + std::to_wstring(seed));
+  StartCorvaneWithSkimmerPath(MissingPath());
+  StartSkimmerFromAMissingPath();
+  ExpectLoggedIn(skimmer_);
+  struct Click {
+    const wchar_t* picked;
+    int command;
+    int field;
+    const wchar_t* text;
+  };
+  const Click clicks[] = {
+      {L"QQ9QQ/P", kHeard, cv::kEdCallHRD, L"QQ9QQ/P"},
+      {L"5NN", kNrHeard, cv::kEdNR1, L"599"},
+      {L"Q0XYZ", kWorked, cv::kEdCallWKD, L"Q0XYZ"},
+      {L"TT7", kNrWorked, cv::kEdNR2, L"007"},
+  };
+  for (const Click& click : clicks) {
+    ASSERT_TRUE(skimmer_.Click(click.picked));
+    ChooseFromMenu(click.command);
+    ExpectFieldText(click.field, click.text);
+    ASSERT_FALSE(HasFailure()) << "clicked \"" << Ascii(click.picked) << "\"";
+  }
+  // A greeting after the last click is answered only once Corvane has read everything before it:
+  // the proof that no line end or rest of a line that came later popped the menu up again.
+  ASSERT_TRUE(skimmer_.SendRaw("Welcome back\r\n"));
+  EXPECT_TRUE(WaitUntil([&] { return skimmer_.ReceivedBytes() == kNegotiationAnswers + "Q0QQ\r\nQ0QQ\r\n"; }))
+      << "the stand-in received \"" << Printable(skimmer_.ReceivedLog()) << "\"";
+  EXPECT_TRUE(VisibleTopWindows(L"#32768", corvane_.ProcessId()).empty()) << "a menu popped up again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sends, SkimmerCutStream,
+    testing::Values(CutCase{"Glued", L"/glue"}, CutCase{"Split", L"/split"}, CutCase{"GluedAndSplit", L"/glue /split"}),
+    [](const testing::TestParamInfo<CutCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -21,8 +21,8 @@ class SkimmerStandIn {
   // Any file name works: tests copy the exe to other names.
   explicit SkimmerStandIn(std::wstring exe = DefaultExe()) : exe_(std::move(exe)) {}
 
-  // Starts the exe with the switches (/nonegotiation, /nogreet, /flood, /closemidchunk, /port=<n>)
-  // and waits until its window exists and its server listens.
+  // Starts the exe with the switches (/nonegotiation, /nogreet, /flood, /closemidchunk, /glue, /split,
+  // /port=<n>, /seed=<n>) and waits until its window exists and its server listens.
   bool Start(const std::wstring& args = L"");
   // Waits for a stand-in that another program started (any file name) to listen, and takes charge of it.
   bool Adopt();

@@ -2,6 +2,8 @@
 #include <winsock2.h>
 #include <shellapi.h>
 
+#include <chrono>
+#include <optional>
 #include <string_view>
 
 #include "skimmer_window.h"
@@ -14,21 +16,36 @@ bool HasPrefix(std::wstring_view arg, std::wstring_view prefix) {
                               static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL;
 }
 
+// Decimal digits up to `most`; anything else, or more, is none.
+std::optional<unsigned long> NumberOf(std::wstring_view digits, unsigned long most) {
+  if (digits.empty()) return std::nullopt;
+  unsigned long value = 0;
+  for (const wchar_t c : digits) {
+    if (c < L'0' || c > L'9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned long>(c - L'0');
+    if (value > most) return std::nullopt;
+  }
+  return value;
+}
+
 // Nothing here looks at the executable's own name: tests run copies under other names.
 standin_skimmer::Options ParseOptions() {
   standin_skimmer::Options options;
+  options.seed = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
   int argc = 0;
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   for (int i = 1; argv != nullptr && i < argc; ++i) {
     const std::wstring_view arg = argv[i];
     if (arg.size() < 2 || arg[0] != L'/') continue;
     constexpr std::wstring_view kPort = L"/port=";
-    if (HasPrefix(arg, kPort) && arg.size() > kPort.size()) {
-      unsigned long port = 0;
-      for (const wchar_t c : arg.substr(kPort.size())) {
-        port = (c >= L'0' && c <= L'9' && port <= 65535) ? port * 10 + static_cast<unsigned long>(c - L'0') : 65536;
-      }
-      if (port >= 1 && port <= 65535) options.port = static_cast<unsigned short>(port);
+    if (HasPrefix(arg, kPort)) {
+      const auto port = NumberOf(arg.substr(kPort.size()), 65535);
+      if (port && *port >= 1) options.port = static_cast<unsigned short>(*port);
+      continue;
+    }
+    constexpr std::wstring_view kSeed = L"/seed=";
+    if (HasPrefix(arg, kSeed)) {
+      if (const auto seed = NumberOf(arg.substr(kSeed.size()), 0xFFFFFFFFul)) options.seed = static_cast<unsigned>(*seed);
       continue;
     }
     // Mode switches are the mode names with a slash; compared without regard to case.

@@ -23,15 +23,24 @@ enum Command : std::uintptr_t {
 };
 
 // Modes, named as their command-line switches without the slash (switches are case-insensitive;
-// /port=<n> sets the listening port, default 7300).
+// /port=<n> sets the listening port, default 7300; /seed=<n> seeds the random cuts of glue and split,
+// which otherwise come from the clock; the modes line shows the seed in use).
 //   nonegotiation  no IAC at all: greet as soon as a client connects (from the next connection on)
 //   nogreet        never send the greeting (from the next connection on)
 //   flood          once logged in, send spot lines without pause (at once, when switched on later)
 //   closemidchunk  a click sends the first half of its message, then closes the connection
+//   glue           a click goes out in one send between spot lines: one to three before it, none to
+//                  two after it and the start of one more, cut at a random point, whose rest follows
+//                  in the next send
+//   split          every message (negotiation, greeting, replies, clicks, raw bytes) goes out in two to
+//                  four sends cut at random points, a pause apart so that each arrives on its own;
+//                  with glue, the glued send is what is cut
 constexpr wchar_t kModeNoNegotiation[] = L"nonegotiation";
 constexpr wchar_t kModeNoGreet[] = L"nogreet";
 constexpr wchar_t kModeFlood[] = L"flood";
 constexpr wchar_t kModeCloseMidChunk[] = L"closemidchunk";
+constexpr wchar_t kModeGlue[] = L"glue";
+constexpr wchar_t kModeSplit[] = L"split";
 
 // Without a client answer to DO TERMINAL-TYPE (WILL or WONT) the greeting goes out after this long.
 constexpr unsigned kNegotiationWaitMs = 3000;

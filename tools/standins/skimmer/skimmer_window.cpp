@@ -116,7 +116,7 @@ void SkimmerWindow::OnCreate() {
   make(L"STATIC", L"Starting", label, RECT{180, 8, right, 30}, kListenStatusId);
   make(L"STATIC", L"No client", label, RECT{180, 32, 420, 54}, kClientStatusId);
   make(L"STATIC", L"Connections: 0", label, RECT{430, 32, right, 54}, kConnectionsId);
-  make(L"STATIC", DescribeModes(options_.modes).c_str(), label, RECT{180, 56, right, 78}, kModesId);
+  make(L"STATIC", ModesLine(options_.modes).c_str(), label, RECT{180, 56, right, 78}, kModesId);
   make(L"STATIC", L"Sent: 0 bytes", label, RECT{180, 80, right, 102}, kSentCountId);
   make(L"STATIC", L"Terminal type:", label, RECT{180, 106, 285, 128}, kNoId);
   make(L"EDIT", L"", field, RECT{285, 106, 380, 128}, kTerminalTypeId, WS_EX_CLIENTEDGE);
@@ -130,7 +130,7 @@ void SkimmerWindow::OnCreate() {
   SendMessageW(Item(kReceivedLogId), EM_SETLIMITTEXT, 0, 0);
   SendMessageW(Item(kSentLogId), EM_SETLIMITTEXT, 0, 0);
 
-  server_ = std::make_unique<TelnetServer>(options_.port, options_.modes);
+  server_ = std::make_unique<TelnetServer>(options_.port, options_.modes, options_.seed);
   server_->Start();
   SetTimer(hwnd_, kNewsTimer, kNewsPeriodMs, nullptr);
 }
@@ -208,8 +208,13 @@ bool SkimmerWindow::SetModeText(std::wstring_view assignment) {
   Modes modes = server_->CurrentModes();
   if ((value != L"1" && value != L"0") || !SetMode(modes, assignment.substr(0, equals), value == L"1")) return false;
   server_->SetModes(modes);
-  SetItemText(kModesId, DescribeModes(modes));
+  SetItemText(kModesId, ModesLine(modes));
   return true;
+}
+
+std::wstring SkimmerWindow::ModesLine(const Modes& modes) const {
+  const std::wstring line = DescribeModes(modes);
+  return modes.glue || modes.split ? line + L"; random seed " + std::to_wstring(options_.seed) : line;
 }
 
 void SkimmerWindow::SetItemText(int id, const std::wstring& text) const { SetWindowTextW(Item(id), text.c_str()); }

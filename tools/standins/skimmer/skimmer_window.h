@@ -15,6 +15,7 @@ namespace standin_skimmer {
 struct Options {
   unsigned short port = kDefaultPort;
   Modes modes;
+  unsigned seed = 0;
 };
 
 class SkimmerWindow {
@@ -37,6 +38,7 @@ class SkimmerWindow {
   void ClickSelected();
   // "<mode>=1" or "<mode>=0"; false when it is neither.
   bool SetModeText(std::wstring_view assignment);
+  std::wstring ModesLine(const Modes& modes) const;
   HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
   void SetItemText(int id, const std::wstring& text) const;
   void AppendItemText(int id, const std::wstring& text) const;

@@ -3,6 +3,7 @@
 
 #include <ws2tcpip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
@@ -26,6 +27,8 @@ constexpr unsigned char kTerminalTypeIs = 0;
 constexpr unsigned char kTerminalTypeSend = 1;
 
 constexpr std::chrono::milliseconds kPoll{50};
+// Longer than a poll, so that the pieces of a split message go out in separate sends.
+constexpr std::chrono::milliseconds kSplitPause{120};
 constexpr std::chrono::milliseconds kListenRetry{500};
 // Flood batches are topped up while fewer than this many wait, so a click never waits long behind them.
 constexpr std::size_t kFloodBatchesQueued = 4;
@@ -67,17 +70,28 @@ bool SetMode(Modes& modes, std::wstring_view name, bool on) {
   else if (name == kModeNoGreet) modes.greeting = !on;
   else if (name == kModeFlood) modes.flood = on;
   else if (name == kModeCloseMidChunk) modes.closeMidChunk = on;
+  else if (name == kModeGlue) modes.glue = on;
+  else if (name == kModeSplit) modes.split = on;
   else return false;
   return true;
 }
 
 std::wstring DescribeModes(const Modes& modes) {
-  auto onOff = [](bool on) { return on ? L"on" : L"off"; };
-  return std::wstring(L"Negotiation ") + onOff(modes.negotiation) + L", greeting " + onOff(modes.greeting) +
-         L", flood " + onOff(modes.flood) + L", close mid-chunk " + onOff(modes.closeMidChunk);
+  std::wstring text;
+  const auto add = [&](bool on, const wchar_t* name) {
+    if (on) text += (text.empty() ? L"" : L", ") + std::wstring(name);
+  };
+  add(!modes.negotiation, L"no negotiation");
+  add(!modes.greeting, L"no greeting");
+  add(modes.flood, L"flood");
+  add(modes.closeMidChunk, L"close mid-chunk");
+  add(modes.glue, L"glue");
+  add(modes.split, L"split");
+  return L"Modes: " + (text.empty() ? std::wstring(L"none") : text);
 }
 
-TelnetServer::TelnetServer(unsigned short port, Modes modes) : port_(port), modes_(modes) {}
+TelnetServer::TelnetServer(unsigned short port, Modes modes, unsigned seed)
+    : port_(port), modes_(modes), random_(seed) {}
 
 TelnetServer::~TelnetServer() {
   stop_ = true;
@@ -134,7 +148,6 @@ void TelnetServer::Publish(Change change) {
 }
 
 void TelnetServer::Run() {
-  using Clock = std::chrono::steady_clock;
   auto nextListen = Clock::now();
   while (!stop_) {
     if (listener_ == INVALID_SOCKET && Clock::now() >= nextListen && !Listen()) {
@@ -158,7 +171,7 @@ void TelnetServer::Run() {
     if (listener_ != INVALID_SOCKET) FD_SET(listener_, &readable);
     if (client_ != INVALID_SOCKET) {
       FD_SET(client_, &readable);
-      if (!outgoing_.empty()) FD_SET(client_, &writable);
+      if (!outgoing_.empty() && outgoing_.front().due <= Clock::now()) FD_SET(client_, &writable);
     }
     if (readable.fd_count == 0) {
       std::this_thread::sleep_for(kPoll);
@@ -264,7 +277,7 @@ void TelnetServer::Receive() {
 }
 
 void TelnetServer::Flush() {
-  while (!outgoing_.empty()) {
+  while (!outgoing_.empty() && outgoing_.front().due <= Clock::now()) {
     Segment& front = outgoing_.front();
     const int n = send(client_, front.bytes.data(), static_cast<int>(front.bytes.size()), 0);
     if (n == SOCKET_ERROR) {
@@ -389,14 +402,53 @@ void TelnetServer::Greet() {
   if (CurrentModes().greeting) Queue(kGreeting);
 }
 
-void TelnetServer::Queue(std::string bytes, bool logged) {
+void TelnetServer::Queue(std::string bytes, bool logged, bool pause) {
   if (client_ == INVALID_SOCKET || bytes.empty()) return;
-  outgoing_.push_back(Segment{std::move(bytes), logged});
+  if (!logged || bytes.size() < 2 || !CurrentModes().split) {
+    Push(std::move(bytes), logged, pause);
+    return;
+  }
+  std::vector<std::size_t> cuts;
+  const std::size_t pieces = RandomIn(2, std::min<std::size_t>(4, bytes.size()));
+  while (cuts.size() + 1 < pieces) {
+    const std::size_t cut = RandomIn(1, bytes.size() - 1);
+    if (std::find(cuts.begin(), cuts.end(), cut) == cuts.end()) cuts.push_back(cut);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  cuts.push_back(bytes.size());
+  std::size_t from = 0;
+  for (const std::size_t cut : cuts) {
+    Push(bytes.substr(from, cut - from), true, pause || from != 0);
+    from = cut;
+  }
+}
+
+void TelnetServer::Push(std::string bytes, bool logged, bool pause) {
+  const auto now = Clock::now();
+  if (outgoing_.empty() || lastDue_ < now) lastDue_ = now;
+  if (pause) lastDue_ += kSplitPause;
+  outgoing_.push_back(Segment{std::move(bytes), logged, lastDue_});
+}
+
+std::size_t TelnetServer::RandomIn(std::size_t low, std::size_t high) {
+  return std::uniform_int_distribution<std::size_t>(low, high)(random_);
 }
 
 void TelnetServer::QueueClick(const std::string& picked) {
   const std::string message = "To ALL de SKIMMER " + UtcTime() + " : Clicked on \"" + picked + "\"\r\n";
-  if (!CurrentModes().closeMidChunk) {
+  const Modes modes = CurrentModes();
+  if (!modes.closeMidChunk && modes.glue) {
+    std::string glued;
+    for (std::size_t n = RandomIn(1, 3); n > 0; --n) glued += SpotLine(floodLines_++);
+    glued += message;
+    for (std::size_t n = RandomIn(0, 2); n > 0; --n) glued += SpotLine(floodLines_++);
+    const std::string next = SpotLine(floodLines_++);
+    const std::size_t head = RandomIn(1, next.size() - 1);
+    Queue(glued + next.substr(0, head));
+    Queue(next.substr(head), true, true);  // the rest of the cut line, a send of its own
+    return;
+  }
+  if (!modes.closeMidChunk) {
     Queue(message);
     return;
   }

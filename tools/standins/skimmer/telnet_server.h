@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,6 +23,8 @@ struct Modes {
   bool greeting = true;
   bool flood = false;
   bool closeMidChunk = false;
+  bool glue = false;
+  bool split = false;
 };
 
 // Sets the mode named as in skimmer_commands.h; false for an unknown name.
@@ -43,7 +46,8 @@ struct ServerNews {
 
 class TelnetServer {
  public:
-  TelnetServer(unsigned short port, Modes modes);
+  // `seed` drives the random cuts of the glue and split modes.
+  TelnetServer(unsigned short port, Modes modes, unsigned seed);
   ~TelnetServer();
   TelnetServer(const TelnetServer&) = delete;
   TelnetServer& operator=(const TelnetServer&) = delete;
@@ -62,9 +66,11 @@ class TelnetServer {
  private:
   enum class Stage { AwaitingWill, AwaitingTerminalType, Ready };
   enum class Parse { Data, Iac, Option, Sub, SubIac };
+  using Clock = std::chrono::steady_clock;
   struct Segment {
     std::string bytes;
     bool logged;
+    Clock::time_point due;  // not sent before
   };
 
   // Queues a command for the network thread, bound to the connection that is up now; false when none is.
@@ -80,7 +86,11 @@ class TelnetServer {
   void OnSubnegotiation();
   void OnLine();
   void Greet();
-  void Queue(std::string bytes, bool logged = true);
+  // Split mode cuts what is logged into pieces, a pause apart; `pause` also puts one before the first.
+  void Queue(std::string bytes, bool logged = true, bool pause = false);
+  // After every segment queued so far; `pause` after the last of them.
+  void Push(std::string bytes, bool logged, bool pause);
+  std::size_t RandomIn(std::size_t low, std::size_t high);
   void QueueClick(const std::string& picked);
   void KeepFlooding();
   template <class Change>
@@ -112,7 +122,9 @@ class TelnetServer {
   bool loggedIn_ = false;
   bool closeWhenSent_ = false;
   std::deque<Segment> outgoing_;
+  Clock::time_point lastDue_{};
   unsigned floodLines_ = 0;
+  std::mt19937 random_;
 };
 
 }  // namespace standin_skimmer

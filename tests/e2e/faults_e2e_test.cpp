@@ -153,14 +153,6 @@ class FaultsSkimmer : public FaultsDesk {
     const std::size_t colon = text.find(L':');
     return colon == std::wstring::npos ? 0 : std::wcstoull(text.c_str() + colon + 1, nullptr, 10);
   }
-  // A click message can only pop the menu up when it starts what Corvane reads at once, so after
-  // other traffic it is sent until one does.
-  bool ClickUntilPopup(const std::wstring& picked) {
-    return WaitUntil([&] {
-      if (!skimmer_.Click(picked)) return false;
-      return WaitUntil([&] { return HasPopupMenu(corvane_.ProcessId()); }, std::chrono::milliseconds(1000));
-    });
-  }
   std::size_t PeakWorkingSet() const {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
@@ -189,7 +181,8 @@ TEST_F(FaultsSkimmer, AFloodLeavesCorvaneWorkingAndItsMemoryBounded) {
   const std::size_t peakAfter = PeakWorkingSet();
   ASSERT_TRUE(skimmer_.SetMode(sk::kModeFlood, false));
 
-  ASSERT_TRUE(ClickUntilPopup(L"QQ9QQ/P")) << "no click popped the menu up after the flood";
+  // One click, right behind the flood's last lines and likely read with them.
+  ASSERT_TRUE(skimmer_.Click(L"QQ9QQ/P"));
   ChooseFromMenu(kWorked);
   ExpectFieldText(cv::kEdCallWKD, L"QQ9QQ/P");
   ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ");

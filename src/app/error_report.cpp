@@ -30,7 +30,21 @@ std::u16string SystemErrorText(std::uint32_t code, std::u16string_view systemMes
     return u"System Error.  Code: " + digits + u".\r\n" + std::u16string(trimmed);
 }
 
+namespace {
+
+// The box runs a modal loop in which timers keep firing: a tick that fails again while the report
+// is open would stack a box per tick. Such a failure is dropped; the open report already tells
+// the listener something is wrong, and a queue would replay them after OK.
+bool g_reportOpen = false;  // the GUI thread's alone
+
+}  // namespace
+
 void ShowErrorReport(platform::MessageBoxes& boxes, platform::ModulePath& module, std::u16string_view message) {
+    if (g_reportOpen) return;
+    g_reportOpen = true;
+    struct Closed {
+        ~Closed() { g_reportOpen = false; }
+    } closed;
     // MAX_PATH and its terminator, as for the settings file's folder.
     constexpr std::size_t kModulePathBuffer = 261;
     boxes.Show(ErrorReportText(message), ApplicationTitle(module.ExecutablePath(kModulePathBuffer)),

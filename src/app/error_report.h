@@ -19,7 +19,8 @@ std::u16string ErrorReportText(std::u16string_view message);
 std::u16string SystemErrorText(std::uint32_t code, std::u16string_view systemMessage);
 
 // The application's default error report: the text (with its "."), the application title as
-// caption, an error icon and one OK button.
+// caption, an error icon and one OK button. At most one is open at a time: a report asked for
+// while one is open is dropped.
 void ShowErrorReport(platform::MessageBoxes& boxes, platform::ModulePath& module, std::u16string_view message);
 
 }  // namespace corvane::app

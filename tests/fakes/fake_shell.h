@@ -30,12 +30,13 @@ public:
     std::u16string SystemMessage(std::uint32_t) override { return systemMessage; }
     void Show(std::u16string_view text, std::u16string_view caption, platform::BoxIcon icon) override {
         boxes.push_back({std::u16string(text), std::u16string(caption), icon});
-        // The real box runs a modal loop: timers and socket events go on arriving until it is dismissed.
-        if (whileOpen && !open_) {
-            open_ = true;
-            whileOpen();
-            open_ = false;
-        }
+        if (!whileOpen || open_) return;
+        open_ = true;
+        struct Closed {
+            bool& open;
+            ~Closed() { open = false; }
+        } closed{open_};
+        whileOpen();
     }
 
     std::set<std::u16string> files;
@@ -43,7 +44,9 @@ public:
     std::u16string systemMessage;
     std::vector<Launch> launches;
     std::vector<Box> boxes;
-    // Runs while each box is open (not again for a box opened from inside it).
+    // What arrives while a box is open: the real box runs a modal loop in which timers and socket
+    // events keep coming. A box opened meanwhile is recorded and returns at once; the events are
+    // the outer box's.
     std::function<void()> whileOpen;
 
 private:

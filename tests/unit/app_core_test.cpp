@@ -196,6 +196,29 @@ TEST_F(AppCoreTest, SavedHideLeavesALoggerStartedLaterVisibleUntilTheBoxIsClicke
     EXPECT_FALSE(desktop.IsVisible(tree.contest));
 }
 
+// The report runs a modal loop: a close asked for meanwhile (the logger gone on a tick, the
+// listener again) starts no second close, and once the box is closed a close runs again.
+TEST_F(AppCoreTest, ACloseAskedForWhileItsReportIsOpenDoesNothing) {
+    core.FormCreate();
+    profile.RefuseWrites();
+    std::size_t callsWhileOpen = 0;
+    shell.whileOpen = [&] {
+        const std::size_t before = profile.Calls().size();
+        core.FormClose();
+        callsWhileOpen = profile.Calls().size() - before;
+    };
+    core.FormClose();
+    EXPECT_EQ(callsWhileOpen, 0u);
+    EXPECT_EQ(shell.boxes.size(), 1u);
+    EXPECT_FALSE(window.ended);
+
+    shell.whileOpen = {};
+    const std::size_t before = profile.Calls().size();
+    core.FormClose();
+    EXPECT_GT(profile.Calls().size(), before);
+    EXPECT_EQ(shell.boxes.size(), 2u);
+}
+
 TEST_F(AppCoreTest, TheRxWindowStoresItsPositionWhenClosed) {
     struct Placed : ui::PlacedWindow {
         ui::TopLeft RestoredTopLeft() const override { return at; }

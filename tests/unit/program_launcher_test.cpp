@@ -5,6 +5,7 @@
 #include "app/error_report.h"
 #include "app/path_text.h"
 #include "app/program_launcher.h"
+#include "fakes/fake_profile.h"
 #include "fakes/fake_shell.h"
 
 namespace corvane {
@@ -53,6 +54,28 @@ TEST(ErrorReport, SystemErrorTextTrimsTheSystemMessage) {
     EXPECT_EQ(app::SystemErrorText(1223, u"The operation was canceled by the user. . \r\n"),
               u"System Error.  Code: 1223.\r\nThe operation was canceled by the user");
     EXPECT_EQ(app::SystemErrorText(0, u"whatever"), u"A call to an OS function failed");
+}
+
+// The box's modal loop keeps the timers running: ticks that fail while the report is open add no
+// box, and once it is closed the next failure is reported again.
+TEST(ErrorReport, AFailureWhileTheReportIsOpenIsDropped) {
+    fakes::FakeShell shell;
+    fakes::FakeModulePath module{u"C:\\Radio\\corvane.exe"};
+    int failedTicks = 0;
+    shell.whileOpen = [&] {
+        for (; failedTicks < 3; ++failedTicks) app::ShowErrorReport(shell, module, u"The tick failed");
+    };
+    app::ShowErrorReport(shell, module, u"The first failure");
+    EXPECT_EQ(failedTicks, 3);
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_EQ(shell.boxes[0].text, u"The first failure.");
+
+    shell.whileOpen = {};
+    app::ShowErrorReport(shell, module, u"A later failure");
+    ASSERT_EQ(shell.boxes.size(), 2u);
+    EXPECT_EQ(shell.boxes[1].text, u"A later failure.");
+    EXPECT_EQ(shell.boxes[1].caption, u"corvane");
+    EXPECT_EQ(shell.boxes[1].icon, platform::BoxIcon::Error);
 }
 
 class RunProgramTest : public ::testing::Test {

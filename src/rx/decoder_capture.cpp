@@ -2,7 +2,6 @@
 #include "rx/decoder_capture.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace corvane::rx {
 
@@ -10,11 +9,6 @@ namespace {
 
 constexpr int kTextWindowSiblingSteps = 3;  // the main window's fourth child
 constexpr char16_t kSha = u'\u0428';        // MRP40's zero with a stroke
-
-std::int32_t AsTextLen(std::size_t length) {
-    constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
-    return static_cast<std::int32_t>(std::min(length, kMax));
-}
 
 }  // namespace
 
@@ -52,7 +46,9 @@ std::u16string DecoderCapture::GetDecoderText() {
     const platform::Answer<std::size_t> length = windows_.GetTextLength(textWindow);
     // Taking an unanswered query for 0 would deliver the whole text again on the next tick.
     if (length.reply == platform::Reply::NoAnswer) return LeaveAlone();
-    const std::int32_t n = length.Answered() ? AsTextLen(length.value) : 0;
+    // A window that claims more would have Corvane allocate and copy whatever it says.
+    if (length.Answered() && length.value > kMaxTextLength) return LeaveAlone();
+    const auto n = length.Answered() ? static_cast<std::int32_t>(length.value) : std::int32_t{0};
 
     if (n != decoderTextLen_ && n != 0) {
         // A count of n, terminating null included: the text's last character stays behind and

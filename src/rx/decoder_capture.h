@@ -1,6 +1,7 @@
 // Reading MRP40's decoded text: its main window by title, and the new part of its text window's text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,10 +24,13 @@ public:
     // length changed, and its last character is held back until it grows again. A text window
     // that is missing or gone reads as length 0; a query it did not answer in time changes nothing,
     // and the next kReadsLeftOutAfterNoAnswer reads are left out, so that a hung MRP40 costs
-    // Corvane one short wait every few ticks instead of every tick.
+    // Corvane one short wait every few ticks instead of every tick. A length beyond kMaxTextLength
+    // is no length a decoder shows: it is taken as no answer, and nothing is fetched.
     std::u16string GetDecoderText();
 
     static constexpr int kReadsLeftOutAfterNoAnswer = 3;
+    // Far above a weekend's decoded text, far below what a buffer of that many units would cost.
+    static constexpr std::size_t kMaxTextLength = 64u * 1024 * 1024;
 
     platform::WindowHandle DecoderWnd() const { return decoderWnd_; }
     std::int32_t DecoderTextLen() const { return decoderTextLen_; }

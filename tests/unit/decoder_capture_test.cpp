@@ -1,6 +1,7 @@
 // Reading MRP40's text window: what each read delivers as the text grows, shrinks or does not answer.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,48 @@ TEST_F(DecoderCaptureTest, AQueryNotAnsweredInTimeChangesNothing) {
     desktop.SetAnswering(textWindow, true);
     EXPECT_EQ(Read(), u"Q D");
     EXPECT_EQ(Read(), u"");
+}
+
+// A text window whose WM_GETTEXTLENGTH answers what it likes, whatever text it holds.
+class ClaimingDesktop : public FakeDesktop {
+public:
+    platform::Answer<std::size_t> GetTextLength(WindowHandle window) override {
+        const platform::Answer<std::size_t> answer = FakeDesktop::GetTextLength(window);
+        if (answer.Answered() && claimedLength) return {answer.reply, *claimedLength};
+        return answer;
+    }
+    std::optional<std::size_t> claimedLength;
+};
+
+TEST(DecoderCapture, ALengthBeyondTheBoundIsTakenAsNoAnswer) {
+    const std::size_t claims[] = {DecoderCapture::kMaxTextLength + 1, std::size_t{1} << 31,
+                                  static_cast<std::size_t>(-1)};
+    for (std::size_t claim : claims) {
+        SCOPED_TRACE(claim);
+        ClaimingDesktop desktop;
+        DecoderCapture capture{desktop};
+        const WindowHandle mrp = desktop.AddTopWindow(u"TMainForm", u"MRP40 Morse Decoder");
+        for (int i = 0; i < 3; ++i) desktop.AddChild(mrp, u"TPanel");
+        const WindowHandle text = desktop.AddChild(mrp, u"TMemo", u"CQ");
+        ASSERT_TRUE(capture.FindDecoderWindow());
+        EXPECT_EQ(capture.GetDecoderText(), u"C");
+
+        desktop.SetTextDirectly(text, u"CQ DE");
+        desktop.claimedLength = claim;
+        desktop.ClearLog();
+        EXPECT_EQ(capture.GetDecoderText(), u"");
+        // Nothing fetched, the old length kept, and the window left alone for a few reads.
+        ASSERT_EQ(desktop.Messages().size(), 1u);
+        EXPECT_EQ(desktop.Messages().front().kind, Kind::GetTextLength);
+        EXPECT_EQ(capture.DecoderTextLen(), 2);
+        desktop.ClearLog();
+        for (int i = 0; i < DecoderCapture::kReadsLeftOutAfterNoAnswer; ++i) EXPECT_EQ(capture.GetDecoderText(), u"");
+        EXPECT_TRUE(desktop.Messages().empty());
+
+        // Once its word is sane again, the growth comes once.
+        desktop.claimedLength.reset();
+        EXPECT_EQ(capture.GetDecoderText(), u"Q D");
+    }
 }
 
 TEST_F(DecoderCaptureTest, ARestartedMrp40IsComparedWithTheLengthLeftBefore) {

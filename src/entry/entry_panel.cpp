@@ -48,10 +48,16 @@ void EntryPanel::SaveClick() {
             return;
         }
     }
-    // A press the logger never answered may not have saved: clearing now could lose the entry.
-    if (bridge_.PressLoggerSave() == logger::SaveOutcome::NoAnswer) {
-        boxes_.Show(kSaveNotAnswered, kWarningCaption, platform::BoxIcon::Warning);
-        return;
+    switch (bridge_.PressLoggerSave()) {
+        case logger::SaveOutcome::Pressed: break;
+        // A press the logger never answered may not have saved: clearing now could lose the entry.
+        case logger::SaveOutcome::NoAnswer:
+            boxes_.Show(kSaveNotAnswered, kWarningCaption, platform::BoxIcon::Warning);
+            return;
+        // Nothing was pressed (no logger, or its new-QSO window closed): the entry exists only here.
+        case logger::SaveOutcome::NoToolbar:
+            boxes_.Show(kNewQsoWindowMissing, kWarningCaption, platform::BoxIcon::Warning);
+            return;
     }
     ClearAll();
     view_.FocusField(Field::CallHRD);

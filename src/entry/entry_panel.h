@@ -17,6 +17,8 @@ inline constexpr std::u16string_view kWarningCaption = u"Warning";
 inline constexpr std::u16string_view kMissingValues = u"Please check all values.";
 inline constexpr std::u16string_view kSaveNotAnswered =
     u"Quorlog is not answering: the QSO may not be saved, so the fields are kept.";
+inline constexpr std::u16string_view kNewQsoWindowMissing =
+    u"Quorlog's new-QSO window was not found: the QSO was not saved, so the fields are kept.";
 
 class EntryPanel {
 public:

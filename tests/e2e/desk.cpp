@@ -83,6 +83,19 @@ void DeskTest::ExpectNoMessageBox() {
                              << Printable(MessageBoxText(boxes.front())) << "\"";
 }
 
+void DeskTest::ExpectSaveFoundNoLoggerAndKeptTheEntry() {
+  HWND box = WaitForMessageBox(corvane_.ProcessId(), L"Warning");
+  ASSERT_TRUE(box) << "Corvane did not tell the listener";
+  EXPECT_EQ(MessageBoxText(box),
+            L"Quorlog's new-QSO window was not found: the QSO was not saved, so the fields are kept.");
+  ASSERT_TRUE(PressOk(box));
+  for (const auto& [field, text] : {std::pair{cv::kEdCallHRD, L"DL1ABC"}, {cv::kEdNR1, L"599"},
+                                     {cv::kEdCallWKD, L"OK1XYZ"}, {cv::kEdNR2, L"012"}}) {
+    EXPECT_EQ(corvane_.Text(field), text) << FieldName(field);
+  }
+  ExpectNoMessageBox();
+}
+
 void DeskTest::ExpectLoggerText(int target, const std::wstring& text) {
   EXPECT_TRUE(WaitUntil([&] { return logger_.TargetText(target) == text; }))
       << "logger control " << target << " holds \"" << Printable(logger_.TargetText(target)) << "\", expected \""

@@ -46,6 +46,9 @@ class DeskTest : public testing::Test {
   void ExpectFocusIn(int field);
   // No message box of Corvane's is open.
   void ExpectNoMessageBox();
+  // A save that found nothing to press: the box that says so is answered, and the fields still
+  // hold the entry DL1ABC, 599, OK1XYZ, 012.
+  void ExpectSaveFoundNoLoggerAndKeptTheEntry();
 
   // --- The logger.
   // Waits until the logger control holds the text; on timeout reports what it holds.

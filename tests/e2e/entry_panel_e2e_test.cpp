@@ -210,16 +210,15 @@ TEST_F(CorvaneAlone, TabMovesThroughTheFourFieldsOnly) {
   }
 }
 
-TEST_F(CorvaneAlone, TypingAndSaveWorkWithNoLoggerRunning) {
+// With no logger the entry exists only in Corvane: a save keeps it and says why.
+TEST_F(CorvaneAlone, TypingWorksWithNoLoggerRunningAndSaveKeepsTheEntry) {
   Type(cv::kEdCallHRD, L"dl1abc");
   Type(cv::kEdNR1, L"599");
   Type(cv::kEdCallWKD, L"ok1xyz");
   Type(cv::kEdNR2, L"012");
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(Click(corvane_.Control(cv::kBtnSaveQSO)));
-  // Clearing is the save's last step: any box would have come before it.
-  ExpectFieldsEmpty();
-  ExpectNoMessageBox();
+  ExpectSaveFoundNoLoggerAndKeptTheEntry();
   EXPECT_TRUE(corvane_.Running());
 }
 

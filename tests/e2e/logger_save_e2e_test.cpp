@@ -81,5 +81,16 @@ TEST_F(LoggerSave, ASaveThatNeverAnswersKeepsTheFieldsAndSaysSo) {
   EXPECT_TRUE(Answers(corvane_.Main(), 3000));
 }
 
+// The logger runs with its new-QSO window closed: there is no toolbar to press, so nothing is saved.
+TEST_F(LoggerSave, ASaveWithTheNewQsoWindowClosedKeepsTheFieldsAndSaysSo) {
+  StartLogger(L"/nonewqso");
+  StartCorvane();
+  FillAndPressEnter();
+  ExpectSaveFoundNoLoggerAndKeptTheEntry();
+  EXPECT_TRUE(logger_.SavedQsos().empty());
+  // The logger's contest window still shows the entry: nothing was cleared.
+  ExpectLoggerText(lg::kHeardCallsignId, L"DL1ABC");
+}
+
 }  // namespace
 }  // namespace e2e

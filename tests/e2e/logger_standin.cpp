@@ -17,10 +17,12 @@ bool LoggerStandIn::Start(const std::wstring& args) {
   const std::wstring exe = Paths().logger;
   const std::wstring folder = std::filesystem::path(exe).parent_path().wstring();
   if (!process_.Start(exe, args, folder)) return false;
+  // Started with its new-QSO window closed, the logger has no toolbar to wait for.
+  const bool newQso = args.find(L"/nonewqso") == std::wstring::npos;
   const bool ready = WaitUntil([&] {
     return FindTopWindow(ids::kControlClass, process_.Id()) &&
            FindTopWindow(ids::kContestClass, process_.Id()) &&
-           FindTopWindow(ids::kNewQsoClass, process_.Id()) && Target(ids::kSaveToolbarId);
+           (!newQso || (FindTopWindow(ids::kNewQsoClass, process_.Id()) && Target(ids::kSaveToolbarId)));
   });
   decoysAtStart_ = DecoyTexts();
   return ready;

@@ -162,26 +162,63 @@ TEST_F(EntryPanelTest, SaveNeedsTheFirstThreeFields) {
     }
 }
 
-TEST_F(EntryPanelTest, SaveWithTheNewQsoWindowClosedStillClears) {
-    desktop.Destroy(tree.newQso);
-    Fill(u"DL1ABC", u"001", u"OK1XYZ", u"");
-    panel.SaveClick();
-    EXPECT_EQ(LoggerWrites(), (Writes{"heardCall=", "heardNumber=", "workedNumber="}));
-    ExpectFieldsEmpty();
-    EXPECT_EQ(window.focus, Field::CallHRD);
-}
+// A save that pressed nothing, or whose press the logger never answered, may not have saved:
+// clearing now could lose the entry, so the fields stay, the logger keeps its texts, and one
+// line says why.
+TEST(EntryPanelSave, ASaveThatCannotBeSureKeepsTheFieldsAndSaysSo) {
+    const std::u16string notFound = u"Warning: " + std::u16string(entry::kNewQsoWindowMissing);
+    const std::u16string notAnswering = u"Warning: " + std::u16string(entry::kSaveNotAnswered);
+    struct Case {
+        const char* name;
+        std::function<void(FakeDesktop&, const fakes::LoggerTree&)> arrange;
+        Writes writes;
+        std::u16string box;
+    };
+    const Case cases[] = {
+        {"no logger running",
+         [](FakeDesktop& d, const fakes::LoggerTree& t) { d.Destroy(t.contest); d.Destroy(t.newQso); }, {}, notFound},
+        {"the new-QSO window closed", [](FakeDesktop& d, const fakes::LoggerTree& t) { d.Destroy(t.newQso); }, {},
+         notFound},
+        {"no toolbar in the new-QSO window",
+         [](FakeDesktop& d, const fakes::LoggerTree& t) {
+             while (const platform::WindowHandle bar = d.FindChild(t.newQso, platform::kNoWindow, u"TToolBar")) d.Destroy(bar);
+         },
+         {}, notFound},
+        {"the logger never answered the press",
+         [](FakeDesktop& d, const fakes::LoggerTree& t) { d.SetAnswering(t.saveToolBar, false); },
+         {"press toolbar", "release toolbar"}, notAnswering},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDesktop desktop;
+        const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+        logger::LoggerBridge bridge{desktop};
+        fakes::FakeMainWindow window;
+        fakes::FakeShell shell;
+        entry::EntryPanel panel{window, bridge, shell};
+        for (auto [field, text] : {std::pair{Field::CallHRD, u"DL1ABC"}, {Field::NR1, u"001"},
+                                   {Field::CallWKD, u"OK1XYZ"}, {Field::NR2, u"5"}}) {
+            panel.SetFieldText(field, text);
+        }
+        c.arrange(desktop, tree);
+        desktop.ClearLog();
+        window.focus = Field::NR2;
+        window.Type(panel, Field::NR2, u"\r");
 
-// A logger that stopped answering inside its save may not have saved: nothing is cleared.
-TEST_F(EntryPanelTest, SaveTheLoggerNeverAnsweredKeepsTheFieldsAndSaysSo) {
-    Fill(u"DL1ABC", u"001", u"OK1XYZ", u"5");
-    window.focus = Field::NR2;
-    desktop.SetAnswering(tree.saveToolBar, false);
-    panel.SaveClick();
-    EXPECT_EQ(LoggerWrites(), (Writes{"press toolbar", "release toolbar"}));
-    EXPECT_EQ(window.FieldText(Field::CallHRD), u"DL1ABC");
-    EXPECT_EQ(window.FieldText(Field::NR2), u"5");
-    EXPECT_EQ(Boxes(), std::vector<std::u16string>{std::u16string(u"Warning: ") + std::u16string(entry::kSaveNotAnswered)});
-    EXPECT_EQ(window.focus, Field::NR2);
+        std::vector<std::u16string> writes;
+        for (const auto& m : desktop.Messages()) {
+            if (m.kind == Kind::SetText) writes.push_back(m.text);
+        }
+        EXPECT_TRUE(writes.empty()) << "a clear reached the logger";
+        EXPECT_EQ(window.FieldText(Field::CallHRD), u"DL1ABC");
+        EXPECT_EQ(window.FieldText(Field::NR1), u"001");
+        EXPECT_EQ(window.FieldText(Field::CallWKD), u"OK1XYZ");
+        EXPECT_EQ(window.FieldText(Field::NR2), u"5");
+        ASSERT_EQ(shell.boxes.size(), 1u);
+        EXPECT_EQ(shell.boxes[0].caption + u": " + shell.boxes[0].text, c.box);
+        EXPECT_EQ(shell.boxes[0].icon, platform::BoxIcon::Warning);
+        EXPECT_EQ(window.focus, Field::NR2);
+    }
 }
 
 // The clears are sent only once the logger has handled the press, whatever it did meanwhile.

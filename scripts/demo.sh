@@ -10,6 +10,9 @@ bash scripts/setup.sh || exit 1
 
 headless=0
 [[ -z ${DISPLAY:-} ]] && headless=1
+# Headless, the desk is big enough for every window side by side, none covering another.
+desk_size=1880x1100
+export CORVANE_SCREEN="${desk_size}x24"
 # shellcheck source=scripts/wine-env.sh
 source scripts/wine-env.sh || exit 1
 
@@ -22,29 +25,27 @@ mkdir -p "$pictures"
 cp "$build/src/corvane.exe" "$demo/"
 mrp40="$(winepath -w "$build/tools/standins/MRP40StandIn.exe")"
 skimmer="$(winepath -w "$build/tools/standins/CwSkimmer.exe")"
-# Windows side by side on a 1280 x 900 desktop: Corvane at the top left, its RX window under it.
+# Where Corvane's windows first appear; headless, the demo then lays the whole desk out.
 printf '[Main]\r\nTop=10\r\nLeft=10\r\nHide=0\r\n[RxWindow]\r\nTop=190\r\nLeft=10\r\n[Settings]\r\nTop=400\r\nLeft=10\r\nMRP=%s\r\nCWSkimmer=%s\r\n' \
   "$mrp40" "$skimmer" >"$demo/corvane.ini"
 
-logger="$build/tools/standins/QuorlogStandIn.exe"
 # Wine programs' output goes to files: see the pipe trap in wine-env.sh.
 log="$demo/wine.log"
 : >"$log"
-
-# Headless there is no window manager; Wine's own desktop then draws the title bars and frames.
-desktop=()
-((headless)) && desktop=(explorer /desktop=Corvane,1280x900)
-(cd "$(dirname "$logger")" && wine "${desktop[@]}" "$logger" >>"$log" 2>&1) &
-sleep 2
-(cd "$demo" && wine "${desktop[@]}" "$demo/corvane.exe" >>"$log" 2>&1) &
-corvane_pid=$!
+# The driver starts the stand-in logger, then Corvane, and takes each one's windows as the proof
+# that it is up: a start whose windows do not come (a fresh prefix can be slow) is made again.
+driver=("$build/tests/e2e/corvane_e2e.exe" "--corvane=$demo/corvane.exe"
+        "--logger=$build/tools/standins/QuorlogStandIn.exe")
 
 if ((headless)); then
-  # On the same Wine desktop as the programs, or it could not see their windows.
-  # Started on the Wine desktop, the driver runs detached: its log's last line says when it is over.
+  # Headless there is no window manager; Wine's own desktop then draws the title bars and frames.
+  # The driver runs on it too, or it could not see the programs' windows. The desktop lasts as long
+  # as a program on it (MRP40 and CW Skimmer outlive the driver): the driver's log's last line says
+  # when the session is over.
   session="$pictures/session.log"
-  wine "${desktop[@]}" "$build/tests/e2e/corvane_e2e.exe" "--demo=$pictures" >>"$log" 2>&1
-  for _ in $(seq 900); do
+  wine explorer "/desktop=Corvane,$desk_size" "${driver[@]}" "--demo=$pictures" >>"$log" 2>&1 &
+  # Each start may take three tries of a minute; the session itself takes about one.
+  for _ in $(seq 3000); do
     grep -qE '^demo: (finished|stopped)' "$session" 2>/dev/null && break
     sleep 0.2
   done
@@ -60,6 +61,7 @@ if ((headless)); then
   # The EXIT trap of wine-env.sh ends every Wine process of the prefix and the Xvfb.
   exit "$played"
 else
-  echo "demo: use Corvane's menu to start MRP40 and CW Skimmer; close Corvane to end the demo"
-  wait "$corvane_pid"
+  echo "demo: the stand-in logger and Corvane start; use Corvane's menu to start MRP40 and CW Skimmer," \
+    "close Corvane to end the demo"
+  wine "${driver[@]}" --desk >>"$log" 2>&1 || echo "demo: the programs did not come up (see $log)" >&2
 fi

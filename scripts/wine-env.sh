@@ -1,7 +1,8 @@
 # Sourced: a private Wine prefix in build/, an X display (own Xvfb when needed), cleanup on exit.
 # Usage: source scripts/wine-env.sh [--headless]
 #   --headless   always use a fresh Xvfb, even when DISPLAY is set (tests must not drive the user's mouse)
-# Overrides: CORVANE_WINEPREFIX (prefix folder), CORVANE_DISPLAY (use this X display, start no Xvfb).
+# Overrides: CORVANE_WINEPREFIX (prefix folder), CORVANE_DISPLAY (use this X display, start no Xvfb),
+#   CORVANE_SCREEN (the Xvfb screen, 1280x900x24 unless set).
 
 # Once a parent shell has set everything up, its children (ctest, the e2e runner) reuse it as it is.
 if [[ ${CORVANE_WINE_ENV:-} == ready ]]; then
@@ -24,7 +25,7 @@ if [[ -n ${CORVANE_DISPLAY:-} ]]; then
 elif [[ -z ${DISPLAY:-} || $corvane_headless == 1 ]]; then
   # -displayfd lets Xvfb pick a free display number and tells us once it accepts connections.
   corvane_xvfb_fd_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${CORVANE_SCREEN:-1280x900x24}" -nolisten tcp \
     3>"$corvane_xvfb_fd_file" >"$corvane_root/build/xvfb.log" 2>&1 &
   corvane_xvfb_pid=$!
   for _ in $(seq 100); do

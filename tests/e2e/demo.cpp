@@ -1,15 +1,22 @@
 // The demo mode of the driver: a short listener's session played through Corvane's real user interface.
 #include "demo.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/window_ids.h"
+#include "mrp40_commands.h"
 #include "popup_menu.h"
+#include "process.h"
 #include "rx/rx_ids.h"
 #include "screenshot.h"
+#include "skimmer_commands.h"
 #include "skimmer_standin.h"
 #include "standin_ids.h"
+#include "test_paths.h"
 #include "text.h"
 #include "user_input.h"
 #include "wait.h"
@@ -30,8 +37,14 @@ class DemoSession {
  public:
   DemoSession(std::wstring pictures, FILE* log) : pictures_(std::move(pictures)), log_(log) {}
 
+  // The stand-in logger, then Corvane, each started again when its windows do not come up.
+  bool StartDesk() {
+    return Step("the stand-in logger's windows appear", [&] { return StartLogger(); }) &&
+           Step("Corvane's main window appears", [&] { return StartCorvane(); });
+  }
+
   bool Run() {
-    return Step("Corvane's main window appears", [&] { return FindMain(); }) &&
+    return StartDesk() && Step("the desk is laid out, Corvane in front", [&] { return FindMain(); }) &&
            Step("Start MRP40 opens the RX window with decoded text", [&] { return StartMrp40(); }) &&
            Step("a double-click on QQ9QQ/P copies it to the heard callsign",
                 [&] { return PickFromPane(L"QQ9QQ/P", kCopyToHeardCall, ids::kEdCallHRD, L"QQ9QQ/P", L"rx-popup"); }) &&
@@ -46,6 +59,9 @@ class DemoSession {
            Step("the settings window shows the two paths", [&] { return ShowSettings(); });
   }
 
+  // Returns when the listener has closed Corvane.
+  void WaitWhileCorvaneRuns() const { WaitForSingleObject(corvane_.Handle(), INFINITE); }
+
  private:
   template <class Action>
   bool Step(const char* what, Action action) {
@@ -55,19 +71,122 @@ class DemoSession {
     return done;
   }
 
+  // A first start under a fresh Wine prefix can take long, or come to nothing: the windows are
+  // the proof that a program is up, and a start without them is ended and made again.
+  bool StartUntilUp(Process& process, const std::wstring& exe, const char* name, const std::function<bool()>& up) {
+    constexpr int kStarts = 3;
+    const std::wstring folder = exe.substr(0, exe.find_last_of(L'\\'));
+    for (int start = 1; start <= kStarts; ++start) {
+      if (process.Start(exe, std::wstring(), folder) && WaitUntil(up, 60s)) return true;
+      std::fprintf(log_, "demo: %s did not come up (start %d of %d)\n", name, start, kStarts);
+      std::fflush(log_);
+      process.End();
+    }
+    return false;
+  }
+
+  bool StartLogger() {
+    return StartUntilUp(logger_, Paths().logger, "the stand-in logger", [&] {
+      return FindTopWindow(standin_logger::kControlClass, logger_.Id()) &&
+             FindTopWindow(standin_logger::kContestClass, logger_.Id()) &&
+             FindTopWindow(standin_logger::kNewQsoClass, logger_.Id());
+    });
+  }
+
+  bool StartCorvane() {
+    return StartUntilUp(corvane_, Paths().corvane, "Corvane", [&] {
+      HWND main = FindTopWindow(Wide(ids::kMainClass), corvane_.Id());
+      return main && IsWindowVisible(main) && FindTopWindow(Wide(corvane::rx::ids::kRxWindowClass), corvane_.Id());
+    });
+  }
+
+  // Every window where its content shows whole, none over another: Corvane's column at the left
+  // (main window, RX window, CW Skimmer, the settings), the logger's at the right (its control
+  // window, its contest and new-QSO windows side by side, then MRP40, widened to the control
+  // window's width, down to the desk's bottom). Run again whenever a window has come up.
+  void LayOut() {
+    constexpr int kGap = 4;
+    auto size = [](HWND window) {
+      RECT r{};
+      GetWindowRect(window, &r);
+      return SIZE{r.right - r.left, r.bottom - r.top};
+    };
+    auto move = [](HWND window, int x, int y, const SIZE& to) {
+      SetWindowPos(window, nullptr, x, y, to.cx, to.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    const HWND logger = FindTopWindow(standin_logger::kControlClass, logger_.Id());
+    const HWND contest = FindTopWindow(standin_logger::kContestClass, logger_.Id());
+    const HWND newQso = FindTopWindow(standin_logger::kNewQsoClass, logger_.Id());
+    const HWND mrp40 = FindTopWindow(standin_mrp40::kMainClass);
+    const HWND skimmer = FindTopWindow(standin_skimmer::kMainClass);
+    const HWND settings = FindTopWindow(Wide(ids::kSettingsClass), corvane_.Id());
+
+    int y = 0, leftWidth = 0;
+    for (HWND window : {main_, rx_, skimmer, settings}) {
+      if (!window) continue;
+      const SIZE s = size(window);
+      move(window, 0, y, s);
+      y += s.cy + kGap;
+      leftWidth = std::max<int>(leftWidth, s.cx);
+    }
+    const int x = leftWidth + kGap;
+    const SIZE control = size(logger);
+    move(logger, x, 0, control);
+    y = control.cy + kGap;
+    const SIZE contestSize = size(contest), newQsoSize = size(newQso);
+    move(contest, x, y, contestSize);
+    move(newQso, x + contestSize.cx + kGap, y, newQsoSize);
+    y += std::max(contestSize.cy, newQsoSize.cy) + kGap;
+    if (mrp40) move(mrp40, x, y, SIZE{control.cx, GetSystemMetrics(SM_CYSCREEN) - y});
+  }
+
+  // The proof of the layout: every window inside the desk, none over another.
+  bool EveryWindowUncovered() {
+    std::vector<HWND> windows{main_,
+                              rx_,
+                              FindTopWindow(Wide(ids::kSettingsClass), corvane_.Id()),
+                              FindTopWindow(standin_logger::kControlClass, logger_.Id()),
+                              FindTopWindow(standin_logger::kContestClass, logger_.Id()),
+                              FindTopWindow(standin_logger::kNewQsoClass, logger_.Id()),
+                              FindTopWindow(standin_mrp40::kMainClass),
+                              FindTopWindow(standin_skimmer::kMainClass)};
+    const RECT desk{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    bool uncovered = true;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      RECT a{}, overlap{};
+      if (!windows[i] || !IsWindowVisible(windows[i]) || !GetWindowRect(windows[i], &a)) {
+        std::fprintf(log_, "demo: window %zu of the desk is not shown\n", i);
+        uncovered = false;
+        continue;
+      }
+      if (a.left < desk.left || a.top < desk.top || a.right > desk.right || a.bottom > desk.bottom) {
+        std::fprintf(log_, "demo: window %zu reaches beyond the desk\n", i);
+        uncovered = false;
+      }
+      for (std::size_t j = i + 1; j < windows.size(); ++j) {
+        RECT b{};
+        if (windows[j] && GetWindowRect(windows[j], &b) && IntersectRect(&overlap, &a, &b)) {
+          std::fprintf(log_, "demo: windows %zu and %zu overlap\n", i, j);
+          uncovered = false;
+        }
+      }
+    }
+    return uncovered;
+  }
+
   void Picture(const wchar_t* name, HWND window) {
     Settle(400ms);  // the last repaint of the windows shown
     SaveScreenshotOf(pictures_ + L"\\" + name + L".bmp", window);
   }
 
   bool FindMain() {
-    if (!WaitUntil([&] { return (main_ = FindTopWindow(Wide(ids::kMainClass))) && IsWindowVisible(main_); }, 30s))
-      return false;
-    GetWindowThreadProcessId(main_, &corvane_);
-    rx_ = FindTopWindow(Wide(corvane::rx::ids::kRxWindowClass), corvane_);
+    main_ = FindTopWindow(Wide(ids::kMainClass), corvane_.Id());
+    rx_ = FindTopWindow(Wide(corvane::rx::ids::kRxWindowClass), corvane_.Id());
+    if (!main_ || !rx_) return false;
+    LayOut();
     BringToFront(main_);
     Picture(L"main-window", main_);
-    return rx_ != nullptr;
+    return true;
   }
 
   bool StartMrp40() {
@@ -77,6 +196,7 @@ class DemoSession {
     if (!WaitUntil([&] { return IsWindowVisible(rx_) && ReadText(pane_).find(L"TU 5NN 014") != std::wstring::npos; },
                    60s))
       return false;
+    LayOut();
     Picture(L"rx-window", rx_);
     return true;
   }
@@ -87,7 +207,7 @@ class DemoSession {
     HWND menu = nullptr;
     for (int attempt = 0; !menu && attempt < 3; ++attempt) {
       if (!ClickAt(pane_, PointOfText(pane_, word), 2)) return false;
-      menu = WaitForPopupMenu(corvane_, 3s);
+      menu = WaitForPopupMenu(corvane_.Id(), 3s);
     }
     if (picture) Picture(picture, nullptr);
     return ChooseFromMenu(menu, command) && FieldShows(field, expected);
@@ -95,14 +215,16 @@ class DemoSession {
 
   bool StartSkimmer() {
     PostMessageW(main_, WM_COMMAND, ids::kMenuStartSkimmer, 0);
-    return skimmer_.Adopt() && WaitUntil([&] { return skimmer_.Login() == L"Q0QQ"; }, 30s);
+    if (!skimmer_.Adopt()) return false;
+    LayOut();
+    return WaitUntil([&] { return skimmer_.Login() == L"Q0QQ"; }, 30s);
   }
 
   bool PickFromSkimmer(const std::wstring& call, int command, int field, const std::wstring& expected,
                        const wchar_t* picture) {
     BringToFront(main_);
     if (!skimmer_.Click(call)) return false;
-    HWND menu = WaitForPopupMenu(corvane_);
+    HWND menu = WaitForPopupMenu(corvane_.Id());
     if (picture) Picture(picture, nullptr);
     return ChooseFromMenu(menu, command) && FieldShows(field, expected);
   }
@@ -120,24 +242,18 @@ class DemoSession {
       WaitUntil(savedIt, 4s);
     }
     if (!savedIt()) return false;
-    // Corvane's windows cover the logger's list: out of the way for one picture.
-    ShowWindowAsync(main_, SW_MINIMIZE);
-    WaitUntil([&] { return IsIconic(main_) != FALSE; });
-    BringToFront(control);
     Picture(L"logger-saved", control);
-    ShowWindowAsync(main_, SW_RESTORE);
-    WaitUntil([&] { return IsIconic(main_) == FALSE; });
     return true;
   }
 
   bool ShowSettings() {
     PostMessageW(main_, WM_COMMAND, ids::kMenuSettings, 0);
     HWND settings = nullptr;
-    if (!WaitUntil([&] { return (settings = FindTopWindow(Wide(ids::kSettingsClass), corvane_)) && IsWindowVisible(settings); }))
+    if (!WaitUntil([&] { return (settings = FindTopWindow(Wide(ids::kSettingsClass), corvane_.Id())) && IsWindowVisible(settings); }))
       return false;
+    LayOut();
     Picture(L"settings-window", settings);
-    BringToFront(rx_);
-    BringToFront(main_);
+    if (!EveryWindowUncovered()) return false;
     Picture(L"desk", nullptr);
     return true;
   }
@@ -149,18 +265,26 @@ class DemoSession {
   std::wstring pictures_;
   FILE* log_;
   HWND main_ = nullptr, rx_ = nullptr, pane_ = nullptr;
-  DWORD corvane_ = 0;
+  Process logger_, corvane_;
   SkimmerStandIn skimmer_;
 };
 
 }  // namespace
+
+int RunDesk() {
+  DemoSession session(std::wstring(), stdout);
+  if (!session.StartDesk()) return 1;
+  session.WaitWhileCorvaneRuns();
+  return 0;
+}
 
 int RunDemo(const std::wstring& pictures) {
   // Under a Wine desktop the driver runs detached from the shell: its log is a file, whose last line
   // tells the script that the session is over.
   FILE* log = _wfopen((pictures + L"\\session.log").c_str(), L"w");
   if (!log) return 1;
-  const bool played = DemoSession(pictures, log).Run();
+  DemoSession session(pictures, log);
+  const bool played = session.Run();
   std::fprintf(log, "demo: %s\n", played ? "finished" : "stopped");
   std::fclose(log);
   return played ? 0 : 1;

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);  // removes its own flags and leaves ours
-  bool demo = false;
+  bool demo = false, desk = false;
   std::wstring pictures;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
       e2e::Paths().corvane = e2e::ToWindowsPath(arg.substr(10));
     } else if (arg.rfind("--logger=", 0) == 0) {
       e2e::Paths().logger = e2e::ToWindowsPath(arg.substr(9));
+    } else if (arg == "--desk") {
+      desk = true;
     } else if (arg.rfind("--demo=", 0) == 0) {
       demo = true;
       pictures = e2e::ToWindowsPath(arg.substr(7));
@@ -25,10 +27,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (demo) return e2e::RunDemo(pictures);
   if (e2e::Paths().corvane.empty() || e2e::Paths().logger.empty()) {
-    std::fprintf(stderr, "usage: corvane_e2e --corvane=PATH --logger=PATH [gtest flags] | --demo=PICTURES-FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: corvane_e2e --corvane=PATH --logger=PATH [gtest flags | --demo=PICTURES-FOLDER | --desk]\n");
     return 2;
   }
+  if (demo) return e2e::RunDemo(pictures);
+  if (desk) return e2e::RunDesk();
   return RUN_ALL_TESTS();
 }

@@ -12,14 +12,16 @@
 #include <vector>
 
 #include "platform/win32/exception_boundary.h"
-#include "ui/text_rows.h"
+#include "ui/text_view_model.h"
 #include "ui/win32/text_measure.h"
 
 namespace corvane::ui::win32 {
 
 namespace {
 
+using ui::CaretMove;
 using ui::TextRows;
+using ui::TextSpan;
 constexpr int kMargin = 4;            // pixels left and right of the text, as the edit control leaves
 constexpr UINT_PTR kDragTimer = 1;    // scrolls while a drag holds the mouse outside the window
 constexpr UINT kDragInterval = 100;
@@ -27,22 +29,18 @@ constexpr std::size_t kToBottom = std::numeric_limits<std::size_t>::max();
 
 const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
-// The edit control's default word break: words are separated by blanks, tabs, CR and LF.
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-bool IsDelimiter(char16_t c) { return IsBlank(c) || c == u'\r' || c == u'\n'; }
-
 WORD LowWord(long long value) {
     return static_cast<WORD>(static_cast<short>(std::clamp<long long>(value, SHRT_MIN, SHRT_MAX)));
 }
 
 class TextView {
 public:
-    explicit TextView(HWND hwnd) : hwnd_(hwnd) {}
+    explicit TextView(HWND hwnd) : hwnd_(hwnd), model_(measure_) {}
 
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     std::u16string Range(std::size_t from, std::size_t to) const {
         std::u16string text;
-        text_.Copy(from, to, std::back_inserter(text));
+        model_.Text().Copy(from, to, std::back_inserter(text));
         return text;
     }
 
@@ -73,43 +71,39 @@ private:
     void OnDragTimer();
     void EndDrag();
     void OnKeyDown(UINT key);
+    void MoveCaret(CaretMove move, bool shift, bool control);
     void OnChar(wchar_t c);
     void OnSetFocus();
     void OnKillFocus();
 
-    std::size_t SelStart() const { return std::min(anchor_, caret_); }
-    std::size_t SelEnd() const { return std::max(anchor_, caret_); }
+    std::size_t SelStart() const { return model_.SelStart(); }
+    std::size_t SelEnd() const { return model_.SelEnd(); }
     bool SelectionShows() const { return focused_ || (GetWindowLongW(hwnd_, GWL_STYLE) & ES_NOHIDESEL); }
     void Select(std::size_t anchor, std::size_t caret);
 
     // Geometry: rows from topRow_ fill the client area; xOffset_ pixels of every row are scrolled off.
     RECT Client() const;
     int VisibleRows() const;
-    int ContentWidth() const { return widest_ + 2 * kMargin + caretWidth_; }
+    int ContentWidth() const { return model_.Widest() + 2 * kMargin + caretWidth_; }
     long long RowY(std::size_t row) const;
-    std::size_t RowAt(int y) const;
-    long long CaretX(std::size_t position) const;  // in the row's own coordinates
+    // A window x as an x in the rows, whose text starts at 0.
+    long long ContentX(int x) const { return static_cast<long long>(x) - kMargin + xOffset_; }
     std::size_t PositionNear(int x, int y) const;
     void ScrollTo(long long top, long long xOffset);
     void ScrollCaret();
     void UpdateScrollBars();
     void PlaceCaret() const;
     void InvalidateRows(std::size_t first, std::size_t last) const;
-    void MeasureRows(std::size_t first, std::size_t count);
 
     HBRUSH ColourBrush(HDC dc) const;
     void PaintRow(HDC dc, std::size_t row, int y, int width, bool selection) const;
-    std::size_t MoveTarget(UINT key, bool control) const;
 
     HWND hwnd_;
-    TextRows text_;
     TextMeasure measure_;
+    ui::TextViewModel model_;  // the text, the selection and what they answer
     HFONT font_ = nullptr;
-    // The selection runs between the two; the caret stands at caret_, as EM_SETSEL's end puts it.
-    std::size_t anchor_ = 0, caret_ = 0;
     std::size_t topRow_ = 0;
     int xOffset_ = 0;
-    int widest_ = 0;  // the widest row seen since the text or the font was last set
     int caretWidth_ = 1;
     int wheelDelta_ = 0;
     bool focused_ = false, dragging_ = false;
@@ -128,14 +122,14 @@ LRESULT TextView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETTEXT: OnSetText(reinterpret_cast<const wchar_t*>(lParam)); return TRUE;
     case WM_GETTEXT: return OnGetText(wParam, reinterpret_cast<wchar_t*>(lParam));
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(text_.Length());
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(model_.Text().Length());
     case WM_SETFONT: OnSetFont(reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
     case WM_COPY: OnCopy(); return 0;
     case EM_GETSEL: return OnGetSel(reinterpret_cast<DWORD*>(wParam), reinterpret_cast<DWORD*>(lParam));
     case EM_SETSEL: OnSetSel(static_cast<UINT>(wParam), static_cast<UINT>(lParam)); return 0;
     case EM_REPLACESEL: OnReplaceSel(reinterpret_cast<const wchar_t*>(lParam)); return 0;
-    case EM_GETLINECOUNT: return static_cast<LRESULT>(text_.RowCount());
+    case EM_GETLINECOUNT: return static_cast<LRESULT>(model_.Text().RowCount());
     case EM_LINEINDEX: return OnLineIndex(static_cast<int>(wParam));
     case EM_LINELENGTH: return OnLineLength(static_cast<int>(wParam));
     case EM_GETLINE: return OnGetLine(wParam, reinterpret_cast<wchar_t*>(lParam));
@@ -179,12 +173,9 @@ LRESULT TextView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // --- The edit control's messages --------------------------------------------------------------
 
 void TextView::OnSetText(const wchar_t* text) {
-    text_.Assign(text ? std::u16string_view(reinterpret_cast<const char16_t*>(text)) : std::u16string_view());
-    anchor_ = caret_ = 0;
+    model_.SetText(text ? std::u16string_view(reinterpret_cast<const char16_t*>(text)) : std::u16string_view());
     topRow_ = 0;
     xOffset_ = 0;
-    widest_ = 0;
-    MeasureRows(0, text_.RowCount());
     InvalidateRect(hwnd_, nullptr, FALSE);
     UpdateScrollBars();
     PlaceCaret();
@@ -192,8 +183,8 @@ void TextView::OnSetText(const wchar_t* text) {
 
 LRESULT TextView::OnGetText(std::size_t size, wchar_t* buffer) const {
     if (!buffer || size == 0) return 0;
-    const std::size_t count = std::min(text_.Length(), size - 1);
-    *text_.Copy(0, count, reinterpret_cast<char16_t*>(buffer)) = u'\0';
+    const std::size_t count = std::min(model_.Text().Length(), size - 1);
+    *model_.Text().Copy(0, count, reinterpret_cast<char16_t*>(buffer)) = u'\0';
     return static_cast<LRESULT>(count);
 }
 
@@ -206,22 +197,14 @@ LRESULT TextView::OnGetSel(DWORD* start, DWORD* end) const {
 }
 
 void TextView::OnSetSel(UINT start, UINT end) {
-    // Both are unsigned, so -1 (or any position past the end) means the end; a start of -1 drops the
-    // selection and leaves the caret where it is.
-    if (start == static_cast<UINT>(-1)) {
-        Select(caret_, caret_);
-        return;
-    }
-    Select(std::min<std::size_t>(start, text_.Length()), std::min<std::size_t>(end, text_.Length()));
+    const TextSpan selection = model_.SelectionFor(start, end);
+    Select(selection.from, selection.to);
 }
 
 void TextView::OnReplaceSel(const wchar_t* text) {
     const std::u16string_view insert =
         text ? std::u16string_view(reinterpret_cast<const char16_t*>(text)) : std::u16string_view();
-    const std::size_t from = SelStart();
-    const TextRows::Change change = text_.Replace(from, SelEnd(), insert);
-    anchor_ = caret_ = from + insert.size();
-    MeasureRows(change.first, change.newRows);
+    const TextRows::Change change = model_.ReplaceSelection(insert);
     // The rows below move only when the number of rows changed.
     InvalidateRows(change.first, change.oldRows == change.newRows ? change.first + change.newRows - 1 : kToBottom);
     ScrollCaret();
@@ -229,44 +212,28 @@ void TextView::OnReplaceSel(const wchar_t* text) {
     PlaceCaret();
 }
 
-LRESULT TextView::OnLineIndex(int line) const {
-    const std::size_t row = line < 0 ? text_.RowOf(caret_) : static_cast<std::size_t>(line);
-    return row < text_.RowCount() ? static_cast<LRESULT>(text_.RowStart(row)) : -1;
-}
+LRESULT TextView::OnLineIndex(int line) const { return static_cast<LRESULT>(model_.LineIndex(line)); }
 
-LRESULT TextView::OnLineLength(int position) const {
-    if (position < 0) {
-        // The characters of the selection's rows that lie outside it.
-        const std::size_t first = text_.RowOf(SelStart()), last = text_.RowOf(SelEnd());
-        const std::size_t before = std::min(SelStart() - text_.RowStart(first), text_.Row(first).size());
-        const std::size_t after = text_.RowEnd(last) - std::min(SelEnd(), text_.RowEnd(last));
-        return static_cast<LRESULT>(before + after);
-    }
-    if (static_cast<std::size_t>(position) > text_.Length()) return 0;
-    return static_cast<LRESULT>(text_.Row(text_.RowOf(static_cast<std::size_t>(position))).size());
-}
+LRESULT TextView::OnLineLength(int position) const { return static_cast<LRESULT>(model_.LineLength(position)); }
 
 LRESULT TextView::OnGetLine(std::size_t line, wchar_t* buffer) const {
-    if (!buffer || line >= text_.RowCount()) return 0;
+    if (!buffer || line >= model_.Text().RowCount()) return 0;
     // The buffer's size comes in its first unit; a terminator follows only when there is room.
     const std::size_t size = *reinterpret_cast<const WORD*>(buffer);
-    const std::u16string& row = text_.Row(line);
+    const std::u16string& row = model_.Text().Row(line);
     const std::size_t count = std::min(size, row.size());
     std::copy_n(row.data(), count, reinterpret_cast<char16_t*>(buffer));
     if (count < size) buffer[count] = L'\0';
     return static_cast<LRESULT>(count);
 }
 
-LRESULT TextView::OnLineFromChar(int position) const {
-    if (position < 0) return static_cast<LRESULT>(text_.RowOf(SelStart() != SelEnd() ? SelStart() : caret_));
-    return static_cast<LRESULT>(text_.RowOf(std::min<std::size_t>(static_cast<std::size_t>(position), text_.Length())));
-}
+LRESULT TextView::OnLineFromChar(int position) const { return static_cast<LRESULT>(model_.LineFromChar(position)); }
 
 LRESULT TextView::OnPosFromChar(std::size_t position) const {
     // There is no character at the end of the text, and so no position.
-    if (position >= text_.Length()) return -1;
-    const std::size_t row = text_.RowOf(position);
-    const long long x = kMargin + CaretX(position) - xOffset_;
+    if (position >= model_.Text().Length()) return -1;
+    const std::size_t row = model_.Text().RowOf(position);
+    const long long x = kMargin + static_cast<long long>(model_.CaretX(position)) - xOffset_;
     return static_cast<LRESULT>(MAKELONG(LowWord(x), LowWord(RowY(row))));
 }
 
@@ -274,15 +241,15 @@ LRESULT TextView::OnCharFromPos(int x, int y) const {
     const RECT client = Client();
     if (x < client.left || x >= client.right || y < client.top || y >= client.bottom) return -1;
     const std::size_t position = PositionNear(x, y);
-    return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(position), static_cast<WORD>(text_.RowOf(position))));
+    return static_cast<LRESULT>(
+        MAKELONG(static_cast<WORD>(position), static_cast<WORD>(model_.Text().RowOf(position))));
 }
 
 void TextView::OnSetFont(HFONT font, bool redraw) {
     font_ = font;
     measure_.SetFont(font);
     // Every width is in the old font's pixels: the one time all rows are measured again.
-    widest_ = 0;
-    MeasureRows(0, text_.RowCount());
+    model_.Remeasure();
     if (focused_) {
         DestroyCaret();
         OnSetFocus();
@@ -298,7 +265,7 @@ void TextView::OnCopy() const {
     const std::size_t count = SelEnd() - SelStart();
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (count + 1) * sizeof(char16_t))) {
         auto* data = static_cast<char16_t*>(GlobalLock(memory));
-        *text_.Copy(SelStart(), SelEnd(), data) = u'\0';
+        *model_.Text().Copy(SelStart(), SelEnd(), data) = u'\0';
         GlobalUnlock(memory);
         if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
     }
@@ -320,28 +287,12 @@ long long TextView::RowY(std::size_t row) const {
 }
 
 // Points above or below the client area fall on the rows beyond its edges, so that a drag scrolls.
-std::size_t TextView::RowAt(int y) const {
-    const int height = measure_.LineHeight();
-    const long long rows = y >= 0 ? y / height : -((-static_cast<long long>(y) + height - 1) / height);
-    return static_cast<std::size_t>(
-        std::clamp<long long>(static_cast<long long>(topRow_) + rows, 0, static_cast<long long>(text_.RowCount()) - 1));
-}
-
-long long TextView::CaretX(std::size_t position) const {
-    const std::size_t row = text_.RowOf(position);
-    const std::u16string& text = text_.Row(row);
-    return measure_.Width(std::u16string_view(text).substr(0, position - text_.RowStart(row)));
-}
-
 std::size_t TextView::PositionNear(int x, int y) const {
-    const std::size_t row = RowAt(y);
-    const std::vector<int> edges = measure_.Edges(text_.Row(row));
-    const long long contentX = static_cast<long long>(x) - kMargin + xOffset_;
-    return text_.RowStart(row) + NearestEdge(edges, static_cast<int>(std::clamp<long long>(contentX, INT_MIN, INT_MAX)));
+    return model_.PositionNear(model_.RowAt(topRow_, y), ContentX(x));
 }
 
 void TextView::ScrollTo(long long top, long long xOffset) {
-    const long long rows = static_cast<long long>(text_.RowCount());
+    const long long rows = static_cast<long long>(model_.Text().RowCount());
     const long long maxTop = std::max<long long>(0, rows - VisibleRows());
     const long long maxX = std::max<long long>(0, ContentWidth() - Client().right);
     const auto newTop = static_cast<std::size_t>(std::clamp<long long>(top, 0, maxTop));
@@ -357,12 +308,12 @@ void TextView::ScrollTo(long long top, long long xOffset) {
 }
 
 void TextView::ScrollCaret() {
-    const std::size_t row = text_.RowOf(caret_);
+    const std::size_t row = model_.Text().RowOf(model_.Caret());
     const auto visible = static_cast<std::size_t>(VisibleRows());
     std::size_t top = topRow_;
     if (row < top) top = row;
     else if (row >= top + visible) top = row - visible + 1;
-    const long long x = CaretX(caret_);
+    const long long x = model_.CaretX(model_.Caret());
     const long long width = std::max<long long>(1, Client().right - 2 * kMargin - caretWidth_);
     long long left = xOffset_;
     // Like the edit control, jump by part of a window so that the next characters need no scroll.
@@ -385,14 +336,14 @@ void TextView::UpdateScrollBars() {
         RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
     };
     if (style & WS_VSCROLL)
-        show(SB_VERT, shownV_, static_cast<int>(text_.RowCount()) - 1, VisibleRows(), static_cast<int>(topRow_));
+        show(SB_VERT, shownV_, static_cast<int>(model_.Text().RowCount()) - 1, VisibleRows(), static_cast<int>(topRow_));
     if (style & WS_HSCROLL) show(SB_HORZ, shownH_, ContentWidth() - 1, client.right, xOffset_);
 }
 
 void TextView::PlaceCaret() const {
     if (!focused_) return;
-    const long long x = kMargin + CaretX(caret_) - xOffset_;
-    const long long y = RowY(text_.RowOf(caret_));
+    const long long x = kMargin + static_cast<long long>(model_.CaretX(model_.Caret())) - xOffset_;
+    const long long y = RowY(model_.Text().RowOf(model_.Caret()));
     // Far outside the window when its row is scrolled away: shown, yet not seen.
     SetCaretPos(static_cast<int>(std::clamp<long long>(x, -30000, 30000)),
                 static_cast<int>(std::clamp<long long>(y, -30000, 30000)));
@@ -409,15 +360,11 @@ void TextView::InvalidateRows(std::size_t first, std::size_t last) const {
     InvalidateRect(hwnd_, &rect, FALSE);
 }
 
-void TextView::MeasureRows(std::size_t first, std::size_t count) {
-    for (std::size_t row = first; row < first + count; ++row) widest_ = std::max(widest_, measure_.Width(text_.Row(row)));
-}
-
 void TextView::Select(std::size_t anchor, std::size_t caret) {
-    if (SelectionShows() && SelStart() != SelEnd()) InvalidateRows(text_.RowOf(SelStart()), text_.RowOf(SelEnd()));
-    anchor_ = anchor;
-    caret_ = caret;
-    if (SelectionShows() && SelStart() != SelEnd()) InvalidateRows(text_.RowOf(SelStart()), text_.RowOf(SelEnd()));
+    const TextRows& text = model_.Text();
+    if (SelectionShows() && model_.HasSelection()) InvalidateRows(text.RowOf(SelStart()), text.RowOf(SelEnd()));
+    model_.Select(anchor, caret);
+    if (SelectionShows() && model_.HasSelection()) InvalidateRows(text.RowOf(SelStart()), text.RowOf(SelEnd()));
     PlaceCaret();
 }
 
@@ -460,7 +407,7 @@ void TextView::OnPaint() {
     const bool selection = SelectionShows() && SelStart() != SelEnd();
     const int height = measure_.LineHeight();
     const std::size_t first = topRow_ + static_cast<std::size_t>(std::max<LONG>(ps.rcPaint.top, 0) / height);
-    for (std::size_t row = first; row < text_.RowCount(); ++row) {
+    for (std::size_t row = first; row < model_.Text().RowCount(); ++row) {
         const long long y = RowY(row);
         if (y >= ps.rcPaint.bottom) break;
         PaintRow(dc, row, static_cast<int>(y), client.right, selection);
@@ -478,16 +425,16 @@ void TextView::OnPaint() {
 
 // Only the characters that fall inside the window are drawn, in runs between tabs and selection edges.
 void TextView::PaintRow(HDC dc, std::size_t row, int y, int width, bool selection) const {
-    const std::u16string& text = text_.Row(row);
+    const std::u16string& text = model_.Text().Row(row);
     if (text.empty()) return;
     const std::vector<int> edges = measure_.Edges(text);
     const int left = xOffset_ - kMargin, right = xOffset_ + width - kMargin;
-    const std::size_t from = CharUnder(edges, left);
+    const std::size_t from = ui::CharUnder(edges, left);
     const auto to = std::min<std::size_t>(
         static_cast<std::size_t>(std::lower_bound(edges.begin(), edges.end(), right) - edges.begin()), text.size());
     std::size_t selFrom = 0, selTo = 0;
     if (selection) {
-        const std::size_t start = text_.RowStart(row);
+        const std::size_t start = model_.Text().RowStart(row);
         selFrom = std::clamp(SelStart(), start, start + text.size()) - start;
         selTo = std::clamp(SelEnd(), start, start + text.size()) - start;
     }
@@ -561,7 +508,7 @@ void TextView::OnMouseWheel(int delta) {
 void TextView::OnLButtonDown(int x, int y, UINT keys) {
     SetFocus(hwnd_);
     const std::size_t at = PositionNear(x, y);
-    Select(keys & MK_SHIFT ? anchor_ : at, at);
+    Select(keys & MK_SHIFT ? model_.Anchor() : at, at);
     ScrollCaret();
     dragging_ = true;
     dragAt_ = POINT{x, y};
@@ -570,32 +517,17 @@ void TextView::OnLButtonDown(int x, int y, UINT keys) {
 
 void TextView::OnLButtonDblClk(int x, int y) {
     SetFocus(hwnd_);
-    const std::size_t row = RowAt(y);
-    const std::u16string& text = text_.Row(row);
-    const std::size_t start = text_.RowStart(row);
-    if (text.empty()) {
-        Select(start, start);
-        return;
-    }
-    // The word under the mouse with the blanks after it; on blanks, the word before them.
-    const std::size_t under = CharUnder(measure_.Edges(text), x - kMargin + xOffset_);
-    std::size_t first = under, last = under;
-    if (IsDelimiter(text[under])) {
-        while (first > 0 && IsBlank(text[first - 1])) --first;
-    } else {
-        ++last;
-        while (last < text.size() && !IsDelimiter(text[last])) ++last;
-    }
-    while (first > 0 && !IsDelimiter(text[first - 1])) --first;
-    while (last < text.size() && IsBlank(text[last])) ++last;
-    Select(start + first, start + last);
-    ScrollCaret();
+    const std::size_t row = model_.RowAt(topRow_, y);
+    const TextSpan word = model_.WordAt(row, ContentX(x));
+    Select(word.from, word.to);
+    // An empty row has no word to bring into view.
+    if (!model_.Text().Row(row).empty()) ScrollCaret();
 }
 
 void TextView::OnMouseMove(int x, int y) {
     if (!dragging_) return;
     dragAt_ = POINT{x, y};
-    Select(anchor_, PositionNear(x, y));
+    Select(model_.Anchor(), PositionNear(x, y));
     ScrollCaret();
     const RECT client = Client();
     if (PtInRect(&client, dragAt_)) KillTimer(hwnd_, kDragTimer);
@@ -611,7 +543,7 @@ void TextView::OnDragTimer() {
     if (dragAt_.x < 0) left -= measure_.CharWidth();
     else if (dragAt_.x >= client.right) left += measure_.CharWidth();
     ScrollTo(top, left);
-    Select(anchor_, PositionNear(dragAt_.x, dragAt_.y));
+    Select(model_.Anchor(), PositionNear(dragAt_.x, dragAt_.y));
 }
 
 void TextView::EndDrag() {
@@ -621,35 +553,6 @@ void TextView::EndDrag() {
     if (GetCapture() == hwnd_) ReleaseCapture();
 }
 
-std::size_t TextView::MoveTarget(UINT key, bool control) const {
-    const std::size_t row = text_.RowOf(caret_);
-    const std::size_t rowEnd = text_.RowEnd(row);
-    const bool lastRow = row + 1 == text_.RowCount();
-    // Up and down keep the caret's x; the page keys move by a window's rows.
-    auto rowsAway = [&](long long rows) {
-        const auto target = static_cast<std::size_t>(
-            std::clamp<long long>(static_cast<long long>(row) + rows, 0, static_cast<long long>(text_.RowCount()) - 1));
-        const long long x = CaretX(caret_);
-        return text_.RowStart(target) + NearestEdge(measure_.Edges(text_.Row(target)), static_cast<int>(x));
-    };
-    switch (key) {
-    case VK_LEFT:
-        if (caret_ > rowEnd) return rowEnd;  // from between CR and LF
-        if (caret_ == text_.RowStart(row)) return row > 0 ? text_.RowEnd(row - 1) : caret_;
-        return caret_ - 1;
-    case VK_RIGHT:
-        if (caret_ < rowEnd) return caret_ + 1;
-        return lastRow ? rowEnd : text_.RowStart(row + 1);
-    case VK_UP: return rowsAway(-1);
-    case VK_DOWN: return rowsAway(1);
-    case VK_PRIOR: return rowsAway(-VisibleRows());
-    case VK_NEXT: return rowsAway(VisibleRows());
-    case VK_HOME: return control ? 0 : text_.RowStart(row);
-    case VK_END: return control ? text_.Length() : rowEnd;
-    default: return caret_;
-    }
-}
-
 void TextView::OnKeyDown(UINT key) {
     const bool shift = GetKeyState(VK_SHIFT) < 0, control = GetKeyState(VK_CONTROL) < 0;
     switch (key) {
@@ -657,32 +560,31 @@ void TextView::OnKeyDown(UINT key) {
         if (control) OnCopy();
         return;
     case VK_PRIOR:
-    case VK_NEXT: {
-        const long long page = key == VK_PRIOR ? -VisibleRows() : VisibleRows();
-        const std::size_t target = MoveTarget(key, control);
-        ScrollTo(static_cast<long long>(topRow_) + page, xOffset_);
-        Select(shift ? anchor_ : target, target);
-        ScrollCaret();
+    case VK_NEXT:
+        // The page keys scroll the window by its rows as well.
+        ScrollTo(static_cast<long long>(topRow_) + (key == VK_PRIOR ? -VisibleRows() : VisibleRows()), xOffset_);
+        MoveCaret(key == VK_PRIOR ? CaretMove::PageUp : CaretMove::PageDown, shift, control);
         return;
-    }
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_HOME:
-    case VK_END: {
-        const std::size_t target = MoveTarget(key, control);
-        Select(shift ? anchor_ : target, target);
-        ScrollCaret();
-        return;
-    }
+    case VK_LEFT: MoveCaret(CaretMove::Left, shift, control); return;
+    case VK_RIGHT: MoveCaret(CaretMove::Right, shift, control); return;
+    case VK_UP: MoveCaret(CaretMove::Up, shift, control); return;
+    case VK_DOWN: MoveCaret(CaretMove::Down, shift, control); return;
+    case VK_HOME: MoveCaret(CaretMove::Home, shift, control); return;
+    case VK_END: MoveCaret(CaretMove::End, shift, control); return;
     default: return;
     }
 }
 
+// Shift keeps the anchor, so that the selection grows or shrinks with the caret.
+void TextView::MoveCaret(CaretMove move, bool shift, bool control) {
+    const std::size_t target = model_.MoveTarget(move, control, VisibleRows());
+    Select(shift ? model_.Anchor() : target, target);
+    ScrollCaret();
+}
+
 void TextView::OnChar(wchar_t c) {
     constexpr wchar_t kCtrlA = 1, kCtrlC = 3;
-    if (c == kCtrlA) Select(0, text_.Length());
+    if (c == kCtrlA) Select(0, model_.Text().Length());
     else if (c == kCtrlC) OnCopy();
 }
 
@@ -694,14 +596,14 @@ void TextView::OnSetFocus() {
     CreateCaret(hwnd_, nullptr, caretWidth_, measure_.LineHeight());
     PlaceCaret();
     ShowCaret(hwnd_);
-    if (SelStart() != SelEnd()) InvalidateRows(text_.RowOf(SelStart()), text_.RowOf(SelEnd()));
+    if (model_.HasSelection()) InvalidateRows(model_.Text().RowOf(SelStart()), model_.Text().RowOf(SelEnd()));
 }
 
 void TextView::OnKillFocus() {
     focused_ = false;
     EndDrag();
     DestroyCaret();
-    if (SelStart() != SelEnd()) InvalidateRows(text_.RowOf(SelStart()), text_.RowOf(SelEnd()));
+    if (model_.HasSelection()) InvalidateRows(model_.Text().RowOf(SelStart()), model_.Text().RowOf(SelEnd()));
 }
 
 // --- The class --------------------------------------------------------------------------------

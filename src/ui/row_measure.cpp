@@ -1,0 +1,57 @@
+// Widths of a view's rows, tabs included.
+#include "ui/row_measure.h"
+
+#include <algorithm>
+
+namespace corvane::ui {
+
+int RowMeasure::NextTabStop(int x) const {
+    const int stop = 8 * CharWidth();
+    return (x / stop + 1) * stop;
+}
+
+int RowMeasure::Width(std::u16string_view row) const {
+    int x = 0;
+    for (std::size_t begin = 0;;) {
+        const std::size_t tab = row.find(u'\t', begin);
+        const std::u16string_view piece = row.substr(begin, tab == row.npos ? tab : tab - begin);
+        if (!piece.empty()) x += RunWidth(piece);
+        if (tab == row.npos) return x;
+        x = NextTabStop(x);
+        begin = tab + 1;
+    }
+}
+
+std::vector<int> RowMeasure::Edges(std::u16string_view row) const {
+    std::vector<int> edges(row.size() + 1, 0);
+    int x = 0;
+    for (std::size_t i = 0; i < row.size();) {
+        if (row[i] == u'\t') {
+            x = NextTabStop(x);
+            edges[++i] = x;
+            continue;
+        }
+        const std::size_t end = std::min(row.find(u'\t', i), row.size());
+        RunEdges(row.substr(i, end - i), edges.data() + i + 1);
+        for (std::size_t k = i + 1; k <= end; ++k) edges[k] += x;
+        x = edges[end];
+        i = end;
+    }
+    return edges;
+}
+
+std::size_t NearestEdge(const std::vector<int>& edges, int x) {
+    const auto at = std::lower_bound(edges.begin(), edges.end(), x);
+    if (at == edges.begin()) return 0;
+    if (at == edges.end()) return edges.size() - 1;
+    const auto index = static_cast<std::size_t>(at - edges.begin());
+    return x - edges[index - 1] < edges[index] - x ? index - 1 : index;
+}
+
+std::size_t CharUnder(const std::vector<int>& edges, int x) {
+    const auto after = std::upper_bound(edges.begin(), edges.end(), x);
+    const auto index = static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - edges.begin(), 1)) - 1;
+    return std::min(index, edges.size() - 2);
+}
+
+}  // namespace corvane::ui

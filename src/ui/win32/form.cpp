@@ -3,6 +3,7 @@
 
 #include "platform/win32/exception_boundary.h"
 #include "ui/win32/fonts.h"
+#include "ui/win32/menu_builder.h"
 #include "ui/win32/theme_painter.h"
 
 namespace corvane::ui::win32 {
@@ -92,6 +93,8 @@ LRESULT CALLBACK Form::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         created->hwnd_ = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
     }
+    // The system destroys the menu bar after this message; the captions it holds are freed here.
+    if (message == WM_NCDESTROY) ReleaseMenuCaptions(GetMenu(hwnd));
     auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
     return corvane::win32::Guarded([&] { return form->OnMessage(message, wParam, lParam); }, LRESULT{0});

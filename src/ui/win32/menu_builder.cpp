@@ -1,6 +1,7 @@
 // Real menus from tables of items: the menu bar of a window and popup menus at a point.
 #include "ui/win32/menu_builder.h"
 
+#include <deque>
 #include <string>
 
 #include "platform/win32/wide.h"
@@ -9,6 +10,30 @@
 namespace corvane::ui::win32 {
 
 namespace {
+
+// The captions a built menu's owner-drawn items point to; the menu's own data points here. A deque
+// keeps each caption where it is while more are added.
+struct MenuCaptions {
+    std::deque<std::u16string> captions;
+};
+
+// Null for a menu not built here: a menu's data is zero unless set.
+MenuCaptions* CaptionsOf(HMENU menu) {
+    MENUINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIM_MENUDATA;
+    if (!menu || !GetMenuInfo(menu, &info)) return nullptr;
+    return reinterpret_cast<MenuCaptions*>(info.dwMenuData);
+}
+
+HMENU Built(HMENU menu) {
+    MENUINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIM_MENUDATA;
+    info.dwMenuData = reinterpret_cast<ULONG_PTR>(new MenuCaptions);
+    SetMenuInfo(menu, &info);
+    return menu;
+}
 
 // Themed items are owner-drawn and keep their caption too, for the keyboard and screen readers.
 void AppendItem(HMENU menu, const MenuItem& item, bool checked, const ThemePainter* painter) {
@@ -26,7 +51,7 @@ void AppendItem(HMENU menu, const MenuItem& item, bool checked, const ThemePaint
     if (painter) {
         info.fMask |= MIIM_DATA;
         info.fType |= MFT_OWNERDRAW;
-        info.dwItemData = IsSeparator(item) ? 0 : CaptionData(item.caption);
+        if (!IsSeparator(item)) info.dwItemData = CaptionData(CaptionsOf(menu)->captions.emplace_back(item.caption));
     }
     InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
 }
@@ -42,25 +67,44 @@ void AppendItems(HMENU menu, MenuTable items, const IsChecked& isChecked) {
 }  // namespace
 
 HMENU BuildMenuBar(MenuTable items) {
-    HMENU menu = CreateMenu();
+    HMENU menu = Built(CreateMenu());
     AppendItems(menu, items, {});
     return menu;
 }
 
 HMENU BuildPopupMenu(MenuTable items, const IsChecked& isChecked) {
-    HMENU menu = CreatePopupMenu();
+    HMENU menu = Built(CreatePopupMenu());
     AppendItems(menu, items, isChecked);
     return menu;
 }
 
-void SetMenuCaption(HWND window, int id, const std::u16string_view& caption) {
-    const std::wstring text = corvane::win32::ToWide(caption);
+void ReleaseMenuCaptions(HMENU menu) {
+    MenuCaptions* captions = CaptionsOf(menu);
+    if (!captions) return;
+    MENUINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIM_MENUDATA;
+    SetMenuInfo(menu, &info);
+    delete captions;
+}
+
+void DestroyBuiltMenu(HMENU menu) {
+    ReleaseMenuCaptions(menu);
+    DestroyMenu(menu);
+}
+
+void SetMenuCaption(HWND window, int id, std::u16string_view caption) {
+    HMENU menu = GetMenu(window);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = MIIM_STRING | MIIM_DATA;
+    info.fMask = MIIM_DATA;
+    if (!GetMenuItemInfoW(menu, static_cast<UINT>(id), FALSE, &info)) return;
+    // An owner-drawn item points into the menu's own captions: the copy there changes in place.
+    if (info.dwItemData) *reinterpret_cast<std::u16string*>(info.dwItemData) = caption;
+    const std::wstring text = corvane::win32::ToWide(caption);
+    info.fMask = MIIM_STRING;
     info.dwTypeData = const_cast<wchar_t*>(text.c_str());
-    info.dwItemData = CaptionData(caption);
-    SetMenuItemInfoW(GetMenu(window), static_cast<UINT>(id), FALSE, &info);
+    SetMenuItemInfoW(menu, static_cast<UINT>(id), FALSE, &info);
     DrawMenuBar(window);
 }
 
@@ -73,7 +117,7 @@ int TrackPopupMenuAt(HWND owner, MenuTable items, POINT screen, const IsChecked&
                                                        screen.x, screen.y, 0, owner, nullptr));
     // The system's advice: a message after the menu, so that a second menu opens at once too.
     PostMessageW(owner, WM_NULL, 0, 0);
-    DestroyMenu(menu);
+    DestroyBuiltMenu(menu);
     return chosen;
 }
 

@@ -13,14 +13,21 @@ namespace corvane::ui::win32 {
 // Whether a checkable item carries its check mark, asked as the menu opens.
 using IsChecked = std::function<bool(int id)>;
 
-// A menu bar for a window: its items are commands, side by side.
-HMENU BuildMenuBar(MenuTable items);
-// A popup menu; the caller destroys it (or TrackPopupMenuAt does).
-HMENU BuildPopupMenu(MenuTable items, const IsChecked& isChecked = {});
+// Each built menu holds copies of its captions, for its owner-drawn items to draw and measure: the
+// table and the captions given need not outlive the call.
 
-// Changes the caption of an item of the window's menu bar. The caption is kept by address: it must be
-// a constant of the program.
-void SetMenuCaption(HWND window, int id, const std::u16string_view& caption);
+// A menu bar for a window: its items are commands, side by side. Its window destroys it, and its
+// captions go with the window (ReleaseMenuCaptions).
+HMENU BuildMenuBar(MenuTable items);
+// A popup menu; the caller destroys it with DestroyBuiltMenu (or TrackPopupMenuAt does).
+HMENU BuildPopupMenu(MenuTable items, const IsChecked& isChecked = {});
+void DestroyBuiltMenu(HMENU menu);
+// Frees the captions of a built menu that the system destroys itself, a window's menu bar, as its
+// window goes (WM_NCDESTROY, before the system destroys the bar). Any other menu is left alone.
+void ReleaseMenuCaptions(HMENU menu);
+
+// Changes the caption of an item of the window's menu bar; the menu keeps its own copy.
+void SetMenuCaption(HWND window, int id, std::u16string_view caption);
 
 // Opens the menu at a screen point and waits until it closes; gives the command chosen, or 0.
 // Timers and sent messages keep being handled meanwhile, as in every menu loop.

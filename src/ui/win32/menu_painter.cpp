@@ -15,11 +15,6 @@ constexpr int kCheckGutter = 18;  // left of a popup caption, where a check mark
 constexpr int kRowPad = 6;        // above and below a popup caption
 constexpr int kSeparatorHeight = 7;
 
-std::u16string_view CaptionOf(ULONG_PTR data) {
-    const auto* caption = reinterpret_cast<const std::u16string_view*>(data);
-    return caption ? *caption : std::u16string_view();
-}
-
 const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
 SIZE TextSize(std::u16string_view text) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 #include "ui/theme_palette.h"
@@ -32,7 +33,12 @@ private:
     HBRUSH backBrush_, hotBrush_;
 };
 
-// An owner-drawn item carries a pointer to its caption, which is a constant of the program.
-inline ULONG_PTR CaptionData(const std::u16string_view& caption) { return reinterpret_cast<ULONG_PTR>(&caption); }
+// An owner-drawn item carries a pointer to its caption, a string held by the menu that holds the item
+// (see menu_builder.h); a separator carries none.
+inline ULONG_PTR CaptionData(const std::u16string& caption) { return reinterpret_cast<ULONG_PTR>(&caption); }
+inline std::u16string_view CaptionOf(ULONG_PTR data) {
+    const auto* caption = reinterpret_cast<const std::u16string*>(data);
+    return caption ? std::u16string_view(*caption) : std::u16string_view();
+}
 
 }  // namespace corvane::ui::win32

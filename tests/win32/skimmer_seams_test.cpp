@@ -6,7 +6,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "platform/win32/win32_process_list.h"
 #include "platform/win32/win32_tcp_link.h"
 #include "skimmer/process_lookup.h"
+#include "win32/process_figures.h"
 
 namespace corvane {
 namespace {
@@ -39,11 +44,11 @@ TEST(ProcessListSeam, FindsThisProgramByItsExactFileNameOnly) {
 // Hundreds of snapshots must not leave handles behind: the watchdog takes two a second for hours.
 TEST(ProcessListSeam, SnapshotsAreReleased) {
     win32::Win32ProcessList processes;
-    DWORD before = 0, after = 0;
-    GetProcessHandleCount(GetCurrentProcess(), &before);
+    processes.Snapshot();  // whatever the first call sets up for good
+    const long before = bench::OpenHandles(GetCurrentProcessId());
+    ASSERT_GT(before, 0) << "the system's handle table must be readable";
     for (int i = 0; i < 500; ++i) processes.Snapshot();
-    GetProcessHandleCount(GetCurrentProcess(), &after);
-    EXPECT_LT(after, before + 10u);
+    EXPECT_LT(bench::OpenHandles(GetCurrentProcessId()), before + 10);
 }
 
 // A loopback server on a port of the system's choosing: accepts one client and sends what it is given.
@@ -63,13 +68,16 @@ public:
         listen(listener_, 1);
     }
     ~LoopbackServer() {
+        if (flood_.joinable()) StopFlood();
         if (client_ != INVALID_SOCKET) closesocket(client_);
         closesocket(listener_);
         WSACleanup();
     }
     std::uint16_t Port() const { return port_; }
     void Accept() { client_ = accept(listener_, nullptr, nullptr); }
-    void Send(const std::string& bytes) { send(client_, bytes.data(), static_cast<int>(bytes.size()), 0); }
+    void Send(const std::string& bytes, int flags = 0) {
+        send(client_, bytes.data(), static_cast<int>(bytes.size()), flags);
+    }
     std::string Receive() {
         char buffer[256];
         const int n = recv(client_, buffer, sizeof(buffer), 0);
@@ -79,10 +87,32 @@ public:
         closesocket(client_);
         client_ = INVALID_SOCKET;
     }
+    // A peer sending as fast as loopback allows, on a thread of its own, until told to stop or for
+    // half a minute at most.
+    void StartFlood() {
+        flooding_ = true;
+        flood_ = std::thread([this] {
+            const std::string block(16 * 1024, 'x');
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (flooding_ && std::chrono::steady_clock::now() < until &&
+                   send(client_, block.data(), static_cast<int>(block.size()), 0) > 0) {
+            }
+            flooding_ = false;
+        });
+    }
+    bool Flooding() const { return flooding_; }
+    void StopFlood() {
+        flooding_ = false;
+        // A sender blocked on a full connection is released by shutting its sending side down.
+        shutdown(client_, SD_SEND);
+        if (flood_.joinable()) flood_.join();
+    }
 
 private:
     SOCKET listener_ = INVALID_SOCKET, client_ = INVALID_SOCKET;
     std::uint16_t port_ = 0;
+    std::thread flood_;
+    std::atomic<bool> flooding_{false};
 };
 
 struct Recorder : platform::TcpLinkEvents {
@@ -90,6 +120,7 @@ struct Recorder : platform::TcpLinkEvents {
     void OnConnectFailed() override { log.push_back("failed"); }
     void OnReceived(std::span<const std::uint8_t> bytes) override { received.append(bytes.begin(), bytes.end()); }
     void OnClosedByPeer() override { log.push_back("closed"); }
+    void OnPeerStoppedReading() override { log.push_back("stopped reading"); }
     std::vector<std::string> log;
     std::string received;
 };
@@ -105,6 +136,42 @@ bool PumpUntil(Condition condition, std::chrono::milliseconds deadline = std::ch
     }
     return condition();
 }
+
+// Ends the run when the scope it guards has not been left within a minute: a call that hangs must
+// fail its test, not stall the suite.
+class HangGuard {
+public:
+    explicit HangGuard(const char* what) : done_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+        guard_ = std::thread([this, what] {
+            if (WaitForSingleObject(done_, 60'000) == WAIT_TIMEOUT) {
+                std::fprintf(stderr, "FAILED: %s did not return within a minute\n", what);
+                std::fflush(stderr);
+                TerminateProcess(GetCurrentProcess(), 3);
+            }
+        });
+    }
+    ~HangGuard() {
+        SetEvent(done_);
+        guard_.join();
+        CloseHandle(done_);
+    }
+
+private:
+    HANDLE done_;
+    std::thread guard_;
+};
+
+// Connected to a fresh loopback server, the connection's event handled.
+struct OpenLink {
+    explicit OpenLink(Recorder& recorder) {
+        link.Connect(u"127.0.0.1", server.Port(), recorder);
+        server.Accept();
+        EXPECT_TRUE(PumpUntil([&] { return !recorder.log.empty(); }));
+        EXPECT_EQ(recorder.log, std::vector<std::string>{"connected"});
+    }
+    LoopbackServer server;
+    win32::Win32TcpLink link;
+};
 
 TEST(TcpLinkSeam, ConnectsReceivesInOrderSendsAndHearsThePeerClose) {
     LoopbackServer server;
@@ -149,8 +216,12 @@ TEST(TcpLinkSeam, ARefusedAttemptFailsAndNothingFollowsADisconnect) {
     link.Connect(u"127.0.0.1", server.Port(), second);
     server.Accept();
     ASSERT_TRUE(PumpUntil([&] { return !second.log.empty(); }));
-    server.Send("data the GUI thread never sees");
-    Sleep(200);  // let the reader queue it before the link is dropped
+    const std::string data = "data the GUI thread never sees";
+    server.Send(data);
+    // No message is handled meanwhile: the reader has it queued, and a note posted for it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (link.QueuedBytes() < data.size() && std::chrono::steady_clock::now() < until) Sleep(5);
+    ASSERT_EQ(link.QueuedBytes(), data.size());
     link.Disconnect();
     PumpUntil([] { return false; }, std::chrono::seconds(1));  // nothing more may arrive in a second of loop
     EXPECT_EQ(second.received, "");
@@ -183,6 +254,218 @@ TEST(TcpLinkSeam, DisconnectFromInsideAHandlerNeverWaitsForTheGuiThread) {
     ASSERT_TRUE(PumpUntil([&] { return !nested.log.empty(); }));
     server.Send("first");
     EXPECT_TRUE(PumpUntil([&] { return nested.received == "firstsecond"; })) << nested.received;
+}
+
+constexpr std::size_t kFloodUnderWay = 4 << 20;  // bytes of a flood that prove it is flowing
+
+std::chrono::milliseconds ProcessCpu() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto ticks = [](FILETIME t) { return (static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return std::chrono::milliseconds((ticks(kernel) + ticks(user)) / 10'000);
+}
+
+// An urgent byte is data in its place in the stream: the link neither closes on it nor wakes again
+// and again for it.
+TEST(TcpLinkSeam, AnUrgentByteIsReadInItsPlace) {
+    Recorder recorder;
+    OpenLink open(recorder);
+    open.server.Send("before");
+    open.server.Send("!", MSG_OOB);
+    open.server.Send("after");
+    EXPECT_TRUE(PumpUntil([&] { return recorder.received.size() >= 12; })) << recorder.received;
+    EXPECT_EQ(recorder.received, "before!after");
+
+    // A reader spinning on the byte would take most of a core over this wait.
+    const auto cpu = ProcessCpu();
+    Sleep(2000);
+    EXPECT_LT((ProcessCpu() - cpu).count(), 200);
+
+    open.server.Send("more");
+    EXPECT_TRUE(PumpUntil([&] { return recorder.received == "before!aftermore"; })) << recorder.received;
+    EXPECT_EQ(recorder.log, std::vector<std::string>{"connected"});
+}
+
+// What the message loop did for a window of the test's own.
+struct Probe {
+    int posted = 0, painted = 0, timed = 0;
+    bool Answered() const { return posted > 0 && painted > 0 && timed > 0; }
+};
+constexpr UINT kProbeMessage = WM_APP + 7;
+
+LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* probe = reinterpret_cast<Probe*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (probe) {
+        switch (message) {
+            case kProbeMessage: ++probe->posted; return 0;
+            case WM_TIMER: ++probe->timed; return 0;
+            case WM_PAINT: {
+                PAINTSTRUCT paint;
+                BeginPaint(hwnd, &paint);
+                EndPaint(hwnd, &paint);
+                ++probe->painted;
+                return 0;
+            }
+        }
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// A peer flooding at loopback speed, its data slow to handle: the message loop goes on handling
+// posted input, painting and running timers while the data still flows.
+TEST(TcpLinkSeam, AFloodLeavesTheMessageLoopAnswering) {
+    struct Slow : Recorder {
+        void OnReceived(std::span<const std::uint8_t> bytes) override {
+            handled += bytes.size();
+            Sleep(2);  // a handler that takes its time over every read
+        }
+        std::size_t handled = 0;
+    } slow;
+    OpenLink open(slow);
+
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ProbeProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"CorvaneFloodProbe";
+    RegisterClassW(&wc);
+    Probe probe;
+    HWND window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, L"", WS_POPUP, 0, 0, 40, 40,
+                                  nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&probe));
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(PumpUntil([&] { return probe.painted > 0; }));
+
+    open.server.StartFlood();
+    ASSERT_TRUE(PumpUntil([&] { return slow.handled > kFloodUnderWay; }));
+    probe = {};
+    PostMessageW(window, kProbeMessage, 0, 0);
+    InvalidateRect(window, nullptr, FALSE);
+    SetTimer(window, 1, 50, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return probe.Answered(); }))
+        << "posted " << probe.posted << ", painted " << probe.painted << ", timed " << probe.timed;
+    // The loop answered during the flood, not after it: the data goes on arriving.
+    const std::size_t atAnswer = slow.handled;
+    EXPECT_TRUE(PumpUntil([&] { return slow.handled > atAnswer + kFloodUnderWay; }));
+    EXPECT_TRUE(open.server.Flooding());
+    EXPECT_EQ(slow.log, std::vector<std::string>{"connected"});
+
+    KillTimer(window, 1);
+    DestroyWindow(window);
+    open.link.Disconnect();  // releases the flooding sender
+}
+
+// A peer that takes nothing: once the system's buffers and the link's bound are full, the link
+// drops the connection and says why. Send never waits for the peer meanwhile.
+TEST(TcpLinkSeam, APeerThatStopsReadingIsDroppedAndTold) {
+    Recorder recorder;
+    OpenLink open(recorder);
+    const std::vector<std::uint8_t> block(16 * 1024, 'q');
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::size_t sent = 0;
+    while (recorder.log.size() == 1 && sent < (std::size_t{256} << 20) && std::chrono::steady_clock::now() < until) {
+        open.link.Send(block);
+        sent += block.size();
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return recorder.log.size() > 1; })) << sent << " bytes sent";
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"connected", "stopped reading"}));
+    EXPECT_GT(sent, platform::kMostUnsentBytes);
+    open.link.Send(block);  // nothing goes to a dropped connection
+    PumpUntil([] { return false; }, std::chrono::milliseconds(500));
+    EXPECT_EQ(recorder.log.size(), 2u);
+}
+
+// Once the peer's close is told, the connection holds no handle: not its socket, not its thread.
+TEST(TcpLinkSeam, APeerCloseReleasesTheSocketAndTheThreadAtOnce) {
+    Recorder first, second;
+    {
+        OpenLink warmUp(first);  // whatever a first connection sets up for good
+        warmUp.server.CloseClient();
+        EXPECT_TRUE(PumpUntil([&] { return first.log.back() == "closed"; }));
+    }
+    LoopbackServer server;
+    win32::Win32TcpLink link;
+    const long before = bench::OpenHandles(GetCurrentProcessId());
+    ASSERT_GT(before, 0);
+    link.Connect(u"127.0.0.1", server.Port(), second);
+    server.Accept();
+    ASSERT_TRUE(PumpUntil([&] { return !second.log.empty(); }));
+    EXPECT_GT(bench::OpenHandles(GetCurrentProcessId()), before) << "a connection holds handles while open";
+    server.CloseClient();
+    ASSERT_TRUE(PumpUntil([&] { return second.log.back() == "closed"; }));
+    EXPECT_EQ(bench::OpenHandles(GetCurrentProcessId()), before);
+}
+
+// The reader waits for room while a flood fills its queue and the GUI thread handles nothing:
+// Disconnect still returns, and nothing of the connection arrives after it.
+TEST(TcpLinkSeam, DisconnectReturnsWhileTheReaderWaitsForRoom) {
+    Recorder recorder;
+    OpenLink open(recorder);
+    open.server.StartFlood();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (open.link.QueuedBytes() < win32::Win32TcpLink::kMostQueuedBytes && std::chrono::steady_clock::now() < until) {
+        Sleep(5);
+    }
+    ASSERT_GE(open.link.QueuedBytes(), win32::Win32TcpLink::kMostQueuedBytes);
+    {
+        HangGuard guard("Disconnect with the reader waiting for room");
+        open.link.Disconnect();
+    }
+    PumpUntil([] { return false; }, std::chrono::seconds(1));
+    EXPECT_EQ(recorder.received, "");
+    EXPECT_EQ(recorder.log, std::vector<std::string>{"connected"});
+}
+
+// Under Wine each Windows thread is a Linux task: what Linux counts of it, read through the Z: drive.
+std::string ReadProcFile(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    std::string text;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
+    CloseHandle(file);
+    return text;
+}
+
+// How often the process's threads other than the calling one have gone to sleep and woken; -1
+// when Linux does not say.
+long OtherThreadsWakeups() {
+    const std::string self = ReadProcFile(L"Z:\\proc\\thread-self\\stat");
+    if (self.empty()) return -1;
+    const std::wstring selfTask(self.begin(), self.begin() + static_cast<std::ptrdiff_t>(self.find(' ')));
+    WIN32_FIND_DATAW entry{};
+    HANDLE search = FindFirstFileW(L"Z:\\proc\\self\\task\\*", &entry);
+    if (search == INVALID_HANDLE_VALUE) return -1;
+    long wakeups = 0;
+    do {
+        const std::wstring task = entry.cFileName;
+        if (task.empty() || task[0] == L'.' || task == selfTask) continue;
+        const std::string status = ReadProcFile(L"Z:\\proc\\self\\task\\" + task + L"\\status");
+        for (const char* key : {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"}) {
+            const std::size_t at = status.find(key);
+            if (at != std::string::npos) wakeups += std::strtol(status.c_str() + at + std::strlen(key), nullptr, 10);
+        }
+    } while (FindNextFileW(search, &entry));
+    FindClose(search);
+    return wakeups;
+}
+
+// A connected link with nothing to do sleeps until its socket, a send or a stop wakes it.
+TEST(TcpLinkSeam, AnIdleConnectionWakesNothing) {
+    Recorder recorder;
+    OpenLink open(recorder);
+    open.server.Send("last words before the quiet");
+    ASSERT_TRUE(PumpUntil([&] { return recorder.received == "last words before the quiet"; }));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));  // the link's last batch timer ends
+    const long before = OtherThreadsWakeups();
+    ASSERT_GE(before, 0);
+    Sleep(3000);
+    // A reader that looked every tenth of a second would have woken thirty times.
+    EXPECT_LT(OtherThreadsWakeups() - before, 6);
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ void AppCore::S2Click() {
     host_.StopTimer(Timer::CwTimer);
     // A launch the system refuses raises out of here: no connection is tried and the tick stays stopped.
     RunProgramInItsFolder(platform_.shell, platform_.boxes, skimmerPath_);
-    // The attempts start the decoder tick again when they end.
+    // The attempts never block, so the tick (the RX pane, the watchdog) runs on while they last.
+    StartDecoderTick();
     skimmer_.StartConnecting();
 }
 

@@ -104,7 +104,8 @@ private:
     void StopRetryTimer() override { host_.StopTimer(Timer::SkimmerRetry); }
     void ShowWarning(std::u16string_view text, std::u16string_view caption) override;
     void ConnectingChanged(bool connecting) override { host_.ShowSkimmerConnecting(connecting); }
-    void StartDecoderTick() override;
+
+    void StartDecoderTick();
 
     PlatformServices platform_;
     MainWindowHost& host_;

@@ -42,10 +42,7 @@ void SkimmerLink::Attempt() {
     link_.Connect(kSkimmerHost, kSkimmerPort, *this);
 }
 
-void SkimmerLink::EndAttempts() {
-    host_.ConnectingChanged(false);
-    host_.StartDecoderTick();
-}
+void SkimmerLink::EndAttempts() { host_.ConnectingChanged(false); }
 
 void SkimmerLink::OnConnected() {
     if (state_ != State::Connecting) return;
@@ -70,6 +67,12 @@ void SkimmerLink::OnConnectFailed() {
 
 void SkimmerLink::OnClosedByPeer() {
     if (state_ == State::Open) closedByPeer_ = true;
+}
+
+void SkimmerLink::OnPeerStoppedReading() {
+    if (state_ != State::Open) return;
+    Disconnect();
+    host_.ShowWarning(kStoppedReadingText, kNoAnswerCaption);
 }
 
 bool SkimmerLink::Connected() const {

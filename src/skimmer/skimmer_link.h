@@ -27,6 +27,9 @@ inline constexpr int kMaxConnectAttempts = 30;
 inline constexpr std::chrono::milliseconds kRetryPause{1000};
 inline constexpr std::u16string_view kNoAnswerText = u"CW Skimmer did not answer on 127.0.0.1:7300; not connected.";
 inline constexpr std::u16string_view kNoAnswerCaption = u"Warning";
+// CW Skimmer's server took nothing Corvane sent for as long as it took to fill the link's bound.
+inline constexpr std::u16string_view kStoppedReadingText =
+    u"CW Skimmer on 127.0.0.1:7300 stopped reading what Corvane sends; disconnected.";
 // "Start CW Skimmer" reads so while the attempts run; choosing it then cancels them.
 inline constexpr std::u16string_view kCancelConnectingCaption = u"Cancel CW Skimmer connection";
 
@@ -44,7 +47,6 @@ public:
     virtual void ShowWarning(std::u16string_view text, std::u16string_view caption) = 0;
     // While true, "Start CW Skimmer" reads kCancelConnectingCaption and calls CancelConnecting.
     virtual void ConnectingChanged(bool connecting) = 0;
-    virtual void StartDecoderTick() = 0;
 };
 
 // Everything runs on the GUI thread; the connection's events arrive through its message loop.
@@ -58,8 +60,7 @@ public:
     SkimmerLink& operator=(const SkimmerLink&) = delete;
 
     // "Start CW Skimmer", once CW Skimmer has been launched: drops any connection and makes up to
-    // kMaxConnectAttempts attempts, kRetryPause apart, without blocking. When they end (connected,
-    // cancelled or given up) the decoder tick is started again; giving up is told in one line.
+    // kMaxConnectAttempts attempts, kRetryPause apart, without blocking; giving up is told in one line.
     void StartConnecting();
     // Ends the attempts silently.
     void CancelConnecting();
@@ -83,6 +84,7 @@ private:
     void OnConnectFailed() override;
     void OnReceived(std::span<const std::uint8_t> bytes) override;
     void OnClosedByPeer() override;
+    void OnPeerStoppedReading() override;
 
     void Attempt();
     void EndAttempts();

@@ -25,6 +25,7 @@ public:
     platform::LaunchResult Open(std::u16string_view file, std::u16string_view parameters,
                                 std::u16string_view directory) override {
         launches.push_back({std::u16string(file), std::u16string(parameters), std::u16string(directory)});
+        if (whileLaunching) whileLaunching();
         return refuseWith ? platform::LaunchResult{false, *refuseWith} : platform::LaunchResult{true, 0};
     }
     std::u16string SystemMessage(std::uint32_t) override { return systemMessage; }
@@ -48,6 +49,7 @@ public:
     // events keep coming. A box opened meanwhile is recorded and returns at once; the events are
     // the outer box's.
     std::function<void()> whileOpen;
+    std::function<void()> whileLaunching;  // what the test checks while the system starts the program
 
 private:
     bool open_ = false;

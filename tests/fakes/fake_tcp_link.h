@@ -51,6 +51,13 @@ public:
         events_->OnClosedByPeer();
         return true;
     }
+    // The link's bound of unsent bytes was reached: the real link has dropped the connection itself.
+    bool StopReading() {
+        if (state != State::Open) return false;
+        state = State::Idle;
+        events_->OnPeerStoppedReading();
+        return true;
+    }
 
     State state = State::Idle;
     std::vector<std::uint8_t> sent;  // what went out on open connections, in order

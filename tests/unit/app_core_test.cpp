@@ -308,10 +308,18 @@ TEST_F(AppCoreTest, StartCwSkimmerConnectsThenTheTickRunsAndAClickFillsAField) {
     core.FormCreate();
     window.running.insert(Timer::CwTimer);
 
+    bool tickedDuringLaunch = true;
+    shell.whileLaunching = [&] { tickedDuringLaunch = window.Running(Timer::CwTimer); };
     core.S2Click();
     EXPECT_EQ(shell.launches.size(), 1u);
-    EXPECT_FALSE(window.Running(Timer::CwTimer)) << "the tick waits for the attempts";
+    EXPECT_FALSE(tickedDuringLaunch) << "the tick stops around the launch";
+    EXPECT_TRUE(window.Running(Timer::CwTimer)) << "and runs on while the attempts last";
     EXPECT_TRUE(window.skimmerConnecting);
+    // A tick during the attempts, before CW Skimmer's process is up, leaves them going.
+    processes.processes = std::vector<platform::ProcessEntry>{};
+    core.CwTimerTimer();
+    EXPECT_TRUE(window.skimmerConnecting);
+    processes.processes = std::vector<platform::ProcessEntry>{{u"CwSkimmer.exe", 42}};
     ASSERT_TRUE(tcp.Accept());
     EXPECT_FALSE(window.skimmerConnecting);
     EXPECT_TRUE(window.Running(Timer::CwTimer));
@@ -328,10 +336,11 @@ TEST_F(AppCoreTest, StartCwSkimmerConnectsThenTheTickRunsAndAClickFillsAField) {
     EXPECT_FALSE(core.Skimmer().Connected());
 }
 
-TEST_F(AppCoreTest, StartCwSkimmerWhileConnectingCancelsAndRestartsTheTick) {
+TEST_F(AppCoreTest, StartCwSkimmerWhileConnectingCancelsAndTheTickRunsOn) {
     core.FormCreate();
     core.S2Click();
     EXPECT_TRUE(window.skimmerConnecting);
+    EXPECT_TRUE(window.Running(Timer::CwTimer));
     core.S2Click();
     EXPECT_FALSE(window.skimmerConnecting);
     EXPECT_TRUE(window.Running(Timer::CwTimer));

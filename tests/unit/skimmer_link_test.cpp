@@ -52,7 +52,6 @@ public:
     void ConnectingChanged(bool connecting) override {
         journal_.push_back(connecting ? "connecting" : "not connecting");
     }
-    void StartDecoderTick() override { journal_.push_back("decoder tick started"); }
 
     int choose = 0;
     std::function<int()> whileOpen;
@@ -108,7 +107,6 @@ TEST_F(SkimmerLinkTest, AttemptsPauseBetweenFailuresAndGiveUpAtTheBound) {
     ASSERT_TRUE(tcp.Refuse());
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "not connecting",
-                           "decoder tick started",
                            "warning \"CW Skimmer did not answer on 127.0.0.1:7300; not connected.\" caption \"Warning\"",
                        }));
     EXPECT_FALSE(link.Connecting());
@@ -125,7 +123,7 @@ TEST_F(SkimmerLinkTest, ALaterAttemptSucceeds) {
     }
     journal.clear();
     ASSERT_TRUE(tcp.Accept());
-    EXPECT_EQ(journal, (std::vector<std::string>{"not connecting", "decoder tick started"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"not connecting"}));
     EXPECT_TRUE(link.Connected());
     EXPECT_FALSE(link.Connecting());
 }
@@ -140,7 +138,7 @@ TEST_F(SkimmerLinkTest, CancelEndsTheAttemptsSilently) {
         }
         journal.clear();
         link.CancelConnecting();
-        std::vector<std::string> expected{"retry timer stopped", "not connecting", "decoder tick started"};
+        std::vector<std::string> expected{"retry timer stopped", "not connecting"};
         if (!duringPause) expected.insert(expected.begin() + 1, "disconnect");
         EXPECT_EQ(journal, expected) << duringPause;
         EXPECT_FALSE(link.Connecting());
@@ -165,13 +163,30 @@ TEST_F(SkimmerLinkTest, StartWhileConnectedDropsTheConnectionAndConnectsAnew) {
     EXPECT_EQ(Sent(), "Q0QQ\r\n\n");  // the new connection has not
 }
 
-TEST_F(SkimmerLinkTest, PeerCloseLeavesTheLinkDown) {
-    Connect();
-    ASSERT_TRUE(tcp.ClosePeer());
-    EXPECT_FALSE(link.Connected());
-    RunningProcesses({{u"CwSkimmer.exe", 10}});
-    link.SkimmerWatchdog();
-    EXPECT_TRUE(journal.empty());  // nothing reconnects
+// The peer closing is silent; a peer that stopped reading is told in one line.
+TEST_F(SkimmerLinkTest, APeerThatClosesOrStopsReadingLeavesTheLinkDown) {
+    struct Case {
+        const char* name;
+        bool (FakeTcpLink::*peer)();
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"closed", &FakeTcpLink::ClosePeer, {}},
+        {"stopped reading", &FakeTcpLink::StopReading,
+         {"warning \"CW Skimmer on 127.0.0.1:7300 stopped reading what Corvane sends; disconnected.\" caption "
+          "\"Warning\""}},
+    };
+    for (const auto& c : cases) {
+        Connect();
+        RunningProcesses({{u"CwSkimmer.exe", 10}});
+        ASSERT_TRUE((tcp.*c.peer)()) << c.name;
+        EXPECT_EQ(journal, c.told) << c.name;
+        EXPECT_FALSE(link.Connected()) << c.name;
+        tcp.sent.clear();
+        link.SkimmerWatchdog();
+        EXPECT_EQ(journal, c.told) << c.name << ": nothing reconnects";
+        EXPECT_FALSE(tcp.Deliver("Welcome")) << c.name;
+    }
 }
 
 // --- The data event ---

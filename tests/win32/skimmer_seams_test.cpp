@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <string>
 #include <thread>
 #include <vector>
@@ -256,7 +257,7 @@ TEST(TcpLinkSeam, DisconnectFromInsideAHandlerNeverWaitsForTheGuiThread) {
     EXPECT_TRUE(PumpUntil([&] { return nested.received == "firstsecond"; })) << nested.received;
 }
 
-constexpr std::size_t kFloodUnderWay = 4 << 20;  // bytes of a flood that prove it is flowing
+constexpr std::size_t kFloodUnderWay = 1 << 20;  // bytes of a flood that prove it is flowing
 
 std::chrono::milliseconds ProcessCpu() {
     FILETIME created, exited, kernel, user;
@@ -317,7 +318,7 @@ TEST(TcpLinkSeam, AFloodLeavesTheMessageLoopAnswering) {
     struct Slow : Recorder {
         void OnReceived(std::span<const std::uint8_t> bytes) override {
             handled += bytes.size();
-            Sleep(2);  // a handler that takes its time over every read
+            Sleep(20);  // a handler slower than the peer
         }
         std::size_t handled = 0;
     } slow;
@@ -414,7 +415,7 @@ TEST(TcpLinkSeam, DisconnectReturnsWhileTheReaderWaitsForRoom) {
         open.link.Disconnect();
     }
     PumpUntil([] { return false; }, std::chrono::seconds(1));
-    EXPECT_EQ(recorder.received, "");
+    EXPECT_EQ(recorder.received.size(), 0u);
     EXPECT_EQ(recorder.log, std::vector<std::string>{"connected"});
 }
 
@@ -431,23 +432,66 @@ std::string ReadProcFile(const std::wstring& path) {
     return text;
 }
 
-// How often the process's threads other than the calling one have gone to sleep and woken; -1
-// when Linux does not say.
-long OtherThreadsWakeups() {
-    const std::string self = ReadProcFile(L"Z:\\proc\\thread-self\\stat");
-    if (self.empty()) return -1;
-    const std::wstring selfTask(self.begin(), self.begin() + static_cast<std::ptrdiff_t>(self.find(' ')));
+std::string Narrow(const std::wstring& text) {
+    std::string narrow;
+    for (wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
+    return narrow;
+}
+
+// This process's Linux pid: the Wine process of this prefix that runs this program's file. (Wine
+// opens files in the wineserver, so /proc/self would be the wineserver's.)
+std::wstring OwnUnixPid() {
+    wchar_t path[MAX_PATH]{}, prefix[MAX_PATH]{};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+    std::string name = Narrow(path);
+    name = name.substr(name.find_last_of("\\/") + 1);
+    const std::string wantedPrefix = "WINEPREFIX=" + Narrow(prefix) + '\0';
     WIN32_FIND_DATAW entry{};
-    HANDLE search = FindFirstFileW(L"Z:\\proc\\self\\task\\*", &entry);
-    if (search == INVALID_HANDLE_VALUE) return -1;
-    long wakeups = 0;
+    HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
+    if (search == INVALID_HANDLE_VALUE) return {};
+    std::wstring found;
+    do {
+        const std::wstring pid = entry.cFileName;
+        if (pid.empty() || !iswdigit(pid[0])) continue;
+        std::string program = ReadProcFile(L"Z:\\proc\\" + pid + L"\\cmdline");
+        program = program.substr(0, program.find('\0'));
+        if (program.size() < name.size() || _stricmp(program.c_str() + program.size() - name.size(), name.c_str()) != 0) {
+            continue;
+        }
+        if (ReadProcFile(L"Z:\\proc\\" + pid + L"\\environ").find(wantedPrefix) != std::string::npos) found = pid;
+    } while (found.empty() && FindNextFileW(search, &entry));
+    FindClose(search);
+    return found;
+}
+
+// How often the process's threads but the main one (this test's) have gone to sleep and woken, and
+// how many threads were counted.
+struct Wakeups {
+    long count = 0;
+    int threads = 0;
+    std::string each;
+};
+Wakeups ThreadWakeups() {
+    Wakeups wakeups;
+    const std::wstring pid = OwnUnixPid();
+    const std::wstring tasks = L"Z:\\proc\\" + pid + L"\\task\\";
+    WIN32_FIND_DATAW entry{};
+    HANDLE search = FindFirstFileW((tasks + L"*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return wakeups;
     do {
         const std::wstring task = entry.cFileName;
-        if (task.empty() || task[0] == L'.' || task == selfTask) continue;
-        const std::string status = ReadProcFile(L"Z:\\proc\\self\\task\\" + task + L"\\status");
+        if (task.empty() || task[0] == L'.' || task == pid) continue;  // the calling thread
+        const std::string status = ReadProcFile(tasks + task + L"\\status");
+        ++wakeups.threads;
+        wakeups.each += " " + Narrow(task) + ":";
         for (const char* key : {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"}) {
             const std::size_t at = status.find(key);
-            if (at != std::string::npos) wakeups += std::strtol(status.c_str() + at + std::strlen(key), nullptr, 10);
+            if (at != std::string::npos) {
+                const long n = std::strtol(status.c_str() + at + std::strlen(key), nullptr, 10);
+                wakeups.count += n;
+                wakeups.each += std::to_string(n) + ",";
+            }
         }
     } while (FindNextFileW(search, &entry));
     FindClose(search);
@@ -461,11 +505,12 @@ TEST(TcpLinkSeam, AnIdleConnectionWakesNothing) {
     open.server.Send("last words before the quiet");
     ASSERT_TRUE(PumpUntil([&] { return recorder.received == "last words before the quiet"; }));
     PumpUntil([] { return false; }, std::chrono::milliseconds(200));  // the link's last batch timer ends
-    const long before = OtherThreadsWakeups();
-    ASSERT_GE(before, 0);
+    const Wakeups before = ThreadWakeups();
+    ASSERT_GT(before.threads, 0) << "the reader's thread must be counted";
     Sleep(3000);
     // A reader that looked every tenth of a second would have woken thirty times.
-    EXPECT_LT(OtherThreadsWakeups() - before, 6);
+    const Wakeups after = ThreadWakeups();
+    EXPECT_LT(after.count - before.count, 6) << before.each << " /" << after.each;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr int kReadsPerTurn = 4;
 // timer, the message loop's last priority, so painting, input and the program's timers come first.
 constexpr std::size_t kBatchBytes = 256 * 1024;
 constexpr int kBatchEvents = 64;
+constexpr ULONGLONG kBatchMilliseconds = 50;
 constexpr std::size_t kLastUnsentBound = 16 * platform::kMostUnsentBytes;
 
 SOCKET AsSocket(std::uintptr_t socket) { return static_cast<SOCKET>(socket); }
@@ -241,7 +242,8 @@ void Win32TcpLink::Push(Event event) {
 }
 
 void Win32TcpLink::KeepDelivering() {
-    if (timerOn_) return;
+    // Set anew each time: the next batch waits a full period after this one, so a timer of the
+    // program's that is due meanwhile gets its turn first.
     timerOn_ = true;
     SetTimer(noteWindow_, kBatchTimer, USER_TIMER_MINIMUM, nullptr);
 }
@@ -250,6 +252,7 @@ void Win32TcpLink::Deliver() {
     // One event at a time and outside the lock: a handler may open a menu whose loop delivers the
     // next events (by the timer, which runs while it is open), or may disconnect, which drops the rest.
     std::size_t bytes = 0;
+    const ULONGLONG started = GetTickCount64();
     for (int count = 0;; ++count) {
         Event event;
         {
@@ -261,7 +264,8 @@ void Win32TcpLink::Deliver() {
                 timerOn_ = false;
                 return;
             }
-            if (queue_.empty() || count == kBatchEvents || bytes >= kBatchBytes) {
+            if (queue_.empty() || count == kBatchEvents || bytes >= kBatchBytes ||
+                GetTickCount64() - started >= kBatchMilliseconds) {
                 // Whatever comes next, the timer looks for it once the message loop has had its turn.
                 KeepDelivering();
                 return;
@@ -271,7 +275,7 @@ void Win32TcpLink::Deliver() {
             queuedBytes_ -= event.bytes.size();
         }
         room_.notify_all();
-        KeepDelivering();
+        if (!timerOn_) KeepDelivering();
         bytes += event.bytes.size();
         if (event.serial != serial_ || !events_) continue;
         switch (event.kind) {

@@ -104,7 +104,6 @@ private:
     void StopRetryTimer() override { host_.StopTimer(Timer::SkimmerRetry); }
     void ShowWarning(std::u16string_view text, std::u16string_view caption) override;
     void ConnectingChanged(bool connecting) override { host_.ShowSkimmerConnecting(connecting); }
-
     void StartDecoderTick();
 
     PlatformServices platform_;

@@ -20,8 +20,8 @@ public:
     // The peer closed the connection (or it broke); its socket and thread are already released.
     // Nothing of this connection follows.
     virtual void OnClosedByPeer() {}
-    // The peer stopped reading until kMostUnsentBytes waited to go out: the connection has been
-    // dropped, as by Disconnect. Nothing of it follows.
+    // The peer stopped reading: its socket took no more while kMostUnsentBytes waited to go out.
+    // The connection has been dropped, as by Disconnect; nothing of it follows.
     virtual void OnPeerStoppedReading() {}
 };
 
@@ -35,8 +35,8 @@ public:
     // way is dropped first, as by Disconnect.
     virtual void Connect(std::u16string_view host, std::uint16_t port, TcpLinkEvents& events) = 0;
     // Queued for the connection's own thread, which writes them in order; returns at once. Dropped
-    // when no connection is open; errors are not reported. Beyond kMostUnsentBytes not yet taken
-    // by the peer, the connection is dropped and OnPeerStoppedReading follows.
+    // when no connection is open; errors are not reported. When the peer's socket takes no more and
+    // kMostUnsentBytes wait, the connection is dropped and OnPeerStoppedReading follows.
     virtual void Send(std::span<const std::uint8_t> bytes) = 0;
     // Closes the connection or abandons the attempt; nothing when there is none. Returns without
     // waiting for the GUI thread, and no event of the dropped connection is delivered after it,

@@ -396,6 +396,9 @@ TEST(TcpLinkSeam, APeerCloseReleasesTheSocketAndTheThreadAtOnce) {
     EXPECT_GT(bench::OpenHandles(GetCurrentProcessId()), before) << "a connection holds handles while open";
     server.CloseClient();
     ASSERT_TRUE(PumpUntil([&] { return second.log.back() == "closed"; }));
+    // Other handles of the process may come and go meanwhile (Wine releases some a moment late):
+    // the connection's own are gone when the count is back where it was.
+    PumpUntil([&] { return bench::OpenHandles(GetCurrentProcessId()) <= before; }, std::chrono::seconds(5));
     EXPECT_EQ(bench::OpenHandles(GetCurrentProcessId()), before);
 }
 

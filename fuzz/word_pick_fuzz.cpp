@@ -84,6 +84,7 @@ void CheckPick(std::u16string_view text, std::size_t start, std::size_t length) 
     core.RxPanelDblClick();
     core.RxPanelMouseDown();
     core.RxPanelMouseUp();
+    core.MenuCommand(view.TakePosted());
 
     FUZZ_CHECK(!core.RxWordPick() && flow.RxHoldOff() == 0);
     if (whole.empty()) {

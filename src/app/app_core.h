@@ -85,6 +85,7 @@ private:
         void RxPanelMouseUp() override { core_.RxPanelMouseUp(); }
         void RxPanelContextMenu(rx::ScreenPoint at) override { core_.PopupMenuAt(at); }
         bool IsChecked(int command) const override { return core_.IsChecked(command); }
+        void PopupMenuCommand(int command) override { core_.MenuCommand(command); }
 
     private:
         void Run(SettingsAccess access, ui::PlacedWindow& window);

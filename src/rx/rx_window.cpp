@@ -32,7 +32,7 @@ std::u16string_view WordAt(std::u16string_view text, std::size_t start) {
 
 void RxWindowCore::PopupMenuAt(ScreenPoint at) {
     PopupMenuPopup();
-    MenuCommand(view_.OpenPopupMenu(at));
+    view_.OpenPopupMenu(at);
 }
 
 bool RxWindowCore::MenuCommand(int id) {

@@ -24,10 +24,12 @@ public:
     RxWindowCore(RxWindowView& view, RxTextFlow& flow, entry::FieldSetter& fields)
         : view_(view), flow_(flow), fields_(fields) {}
 
-    // Opens PopupMenu at a screen point, by a right-click or the word pick: its open event, the
-    // menu, then the chosen command's handler.
+    // Opens PopupMenu at a screen point, by a right-click or the word pick: its open event, then
+    // the menu. The chosen command arrives afterwards, through MenuCommand.
     void PopupMenuAt(ScreenPoint at);
     // Runs the handler of one of PopupMenu's commands; false for a command that is not one of them.
+    // It comes after the event that opened the menu has run to its end, as the system posts it: a
+    // right button's release counts before "Receiving enabled" switches receiving on.
     bool MenuCommand(int id);
     // PopupMenu's check marks as it opens: "Receiving enabled" is checked while receiving is on.
     bool IsChecked(int id) const;

@@ -21,6 +21,8 @@ public:
     virtual void RxPanelContextMenu(ScreenPoint at) = 0;
     // Whether an item of the pane's menu carries its check mark as the menu opens.
     virtual bool IsChecked(int command) const = 0;
+    // The command chosen from the pane's menu, once the message that opened the menu is handled.
+    virtual void PopupMenuCommand(int command) = 0;
 };
 
 }  // namespace corvane::rx

@@ -26,8 +26,10 @@ public:
     virtual void ClearPane() {}
     virtual ScreenPoint CursorPos() { return {}; }
     // Opens PopupMenu (kPopupMenu) at a screen point, asking the logic for its check marks as it
-    // opens, and waits until it closes: the command chosen, or 0. Decoder ticks keep running meanwhile.
-    virtual int OpenPopupMenu(ScreenPoint) { return 0; }
+    // opens, and waits until it closes. Decoder ticks keep running meanwhile. The command chosen
+    // comes back later through RxWindowEvents::PopupMenuCommand: the system posts it, so the message
+    // that opened the menu (a right button's release, say) is handled to its end first.
+    virtual void OpenPopupMenu(ScreenPoint) {}
 };
 
 }  // namespace corvane::rx

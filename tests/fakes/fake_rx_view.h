@@ -1,8 +1,9 @@
-// The RX window in memory: a pane with a selection, the mouse cursor, and a menu that returns a scripted choice.
+// The RX window in memory: a pane with a selection, the mouse cursor, and a menu that posts a scripted choice.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/fake_rx_pane.h"
@@ -32,17 +33,21 @@ public:
         Select(0, 0);
     }
     rx::ScreenPoint CursorPos() override { return cursor; }
-    int OpenPopupMenu(rx::ScreenPoint at) override {
+    void OpenPopupMenu(rx::ScreenPoint at) override {
         menusAt.push_back(at);
         // While the menu is open the decoder tick keeps running.
         if (whileMenuOpen) whileMenuOpen();
-        return menuChoice;
+        posted = menuChoice;
     }
+    // The command the menu posted, taken as the message loop takes it: after the event that opened
+    // the menu has run to its end. 0 when none is waiting.
+    int TakePosted() { return std::exchange(posted, 0); }
 
     FakeRxPane pane;
     std::size_t selectionStart = 0, selectionLength = 0;
     rx::ScreenPoint cursor{};
     int menuChoice = 0;
+    int posted = 0;
     std::function<void()> whileMenuOpen;
     std::vector<rx::ScreenPoint> menusAt;
 };

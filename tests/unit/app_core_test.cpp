@@ -296,6 +296,7 @@ TEST_F(AppCoreTest, CopiesFromTheRxPaneFillTheFieldsAndReachTheLogger) {
     rx.Select(u"5NN TT7");
     rx.menuChoice = rx::ids::kC3;
     core.RxWindow().RxPanelContextMenu({100, 100});
+    core.RxWindow().PopupMenuCommand(rx.TakePosted());
     EXPECT_EQ(window.FieldText(entry::Field::NR1), u"522 007");
     EXPECT_EQ(desktop.TextOf(tree.heardNumber), u"522 007");
 }

@@ -26,20 +26,32 @@ public:
 class RxWindowTest : public ::testing::Test {
 protected:
     void ShowLines(std::vector<std::u16string> lines) { view.pane.lines = std::move(lines); }
-    // A double-click as the control delivers it: press, release, double-click, press, release.
+    // A double-click as the control delivers it: press, release, double-click, press, release
+    // (which opens the menu), then the command the menu posted.
     void DoubleClick() {
         core.RxPanelMouseDown();
         core.RxPanelMouseUp();
         core.RxPanelDblClick();
         core.RxPanelMouseDown();
         core.RxPanelMouseUp();
+        core.MenuCommand(view.TakePosted());
     }
-    // A right-click: the selection stays, the menu opens at the mouse.
+    // A right-click as the window delivers it: the press; the release, whose own handling opens the
+    // menu at the mouse (the selection stays) before the release counts; then the posted command.
     void RightClick(int choice) {
         view.menuChoice = choice;
         core.RxPanelMouseDown();
-        core.RxPanelMouseUp();
         core.PopupMenuAt(view.cursor);
+        core.RxPanelMouseUp();
+        core.MenuCommand(view.TakePosted());
+    }
+    // The command of the item a listener reads as `caption`.
+    static int Item(std::u16string_view caption) {
+        for (const auto& item : kPopupMenu) {
+            if (item.caption == caption) return item.id;
+        }
+        ADD_FAILURE() << "no item reads \"" << std::string(caption.begin(), caption.end()) << "\"";
+        return 0;
     }
 
     fakes::FakeRxView view;
@@ -47,14 +59,6 @@ protected:
     RecordingFieldSetter fields;
     RxWindowCore core{view, flow, fields};
 };
-
-TEST_F(RxWindowTest, EveryItemOfTheMenuHasItsHandler) {
-    for (const auto& item : kPopupMenu) {
-        if (ui::IsSeparator(item)) EXPECT_EQ(item.id, 0);
-        else EXPECT_TRUE(core.MenuCommand(item.id)) << item.id;
-    }
-    EXPECT_FALSE(core.MenuCommand(ids::kRxPanel));
-}
 
 TEST(RxWordPick, FromTheStartOfTheControlsSelection) {
     struct Case {
@@ -102,7 +106,7 @@ TEST_F(RxWindowTest, ThePickedWordOpensTheMenuBesideTheCursorAndIsCopied) {
     ShowLines({u"CQ TEST DE QQ9QQ/P QQ9QQ/P TEST"});
     view.Select(u"QQ9QQ");
     view.cursor = {-200, 120};
-    view.menuChoice = ids::kC2;
+    view.menuChoice = Item(u"Copy to Heard Callsign");
     DoubleClick();
     ASSERT_EQ(view.menusAt.size(), 1u);
     EXPECT_EQ(view.menusAt[0].x, -195);
@@ -132,7 +136,7 @@ TEST_F(RxWindowTest, TicksRunWhileThePickedWordsMenuIsOpen) {
             seen.push_back(flow.RxHoldOff());
         }
     };
-    view.menuChoice = ids::kC4;
+    view.menuChoice = Item(u"Copy to Worked Callsign");
     DoubleClick();
     EXPECT_EQ(seen, (std::vector<std::int32_t>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0}));
     EXPECT_EQ(view.pane.lines, std::vector<std::u16string>{u"CQ QQ9QQ K"});
@@ -177,32 +181,51 @@ TEST_F(RxWindowTest, TheMouseLeavesTheCounterAloneWhileReceivingIsOff) {
     EXPECT_EQ(view.pane.lines.back(), u"CQ DE QQ9QQ K");
 }
 
+// The right button's release counts before the command it chose: switching receiving back on with
+// text selected shows what was held on the next tick, not four ticks later.
+TEST_F(RxWindowTest, ReceivingBackOnWithTextSelectedShowsTheHeldTextOnTheNextTick) {
+    ShowLines({u"CQ DE QQ9QQ"});
+    view.Select(u"QQ9QQ");
+    RightClick(Item(u"Receiving enabled"));
+    ASSERT_FALSE(core.ReceivingEnabled());
+    flow.Collect(u" K");
+    flow.CountDownOrShow(view.pane);
+    ASSERT_EQ(view.pane.lines.back(), u"CQ DE QQ9QQ");
+    RightClick(Item(u"Receiving enabled"));
+    EXPECT_TRUE(core.ReceivingEnabled());
+    EXPECT_EQ(flow.RxHoldOff(), 0);
+    flow.CountDownOrShow(view.pane);
+    EXPECT_EQ(view.pane.lines.back(), u"CQ DE QQ9QQ K");
+}
+
+// Each copy item, chosen by the caption the listener reads, fills the field it names.
 TEST_F(RxWindowTest, CopyActionsTakeTheSelectionAsTheMenuOpened) {
     struct Case {
-        int command;
+        std::u16string_view caption;
         std::u16string selected;
         Field field;
         std::u16string text;
     };
     const Case cases[] = {
-        {ids::kC2, u" qq9qq/p ", Field::CallHRD, u"qq9qq/p"},
-        {ids::kC3, u"5NN", Field::NR1, u"522"},
-        {ids::kC3, u"ATT", Field::NR1, u"100"},
-        {ids::kC3, u"5nn", Field::NR1, u"5nn"},
-        {ids::kC4, u"QQ1QQ ", Field::CallWKD, u"QQ1QQ"},
-        {ids::kCopytoWorkedCallsign1, u" 5NN ", Field::NR2, u"522"},
-        {ids::kCopytoWorkedCallsign1, u"T1N", Field::NR2, u"012"},
-        {ids::kC2, u"", Field::CallHRD, u""},  // nothing selected empties the field
+        {u"Copy to Heard Callsign", u" qq9qq/p ", Field::CallHRD, u"qq9qq/p"},
+        {u"Copy to Number Heard", u"5NN", Field::NR1, u"522"},
+        {u"Copy to Number Heard", u"ATT", Field::NR1, u"100"},
+        {u"Copy to Number Heard", u"5nn", Field::NR1, u"5nn"},
+        {u"Copy to Worked Callsign", u"QQ1QQ ", Field::CallWKD, u"QQ1QQ"},
+        {u"Copy to Number Worked", u" 5NN ", Field::NR2, u"522"},
+        {u"Copy to Number Worked", u"T1N", Field::NR2, u"012"},
+        {u"Copy to Heard Callsign", u"", Field::CallHRD, u""},  // nothing selected empties the field
     };
     ShowLines({u"CQ DE qq9qq/p 5NN ATT 5nn QQ1QQ  5NN T1N"});
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "command " << c.command << " on case " << (&c - cases));
+        SCOPED_TRACE(testing::Message() << std::string(c.caption.begin(), c.caption.end()) << " on case " << (&c - cases));
         fields.set.clear();
         if (c.selected.empty()) view.Select(0, 0);
         else view.Select(c.selected);
-        RightClick(c.command);
+        RightClick(Item(c.caption));
         EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{c.field, c.text}}));
     }
+    EXPECT_FALSE(core.MenuCommand(ids::kRxPanel)) << "a command of no item does nothing";
 }
 
 TEST_F(RxWindowTest, ClosingTheMenuWithoutAChoiceDoesNothing) {
@@ -217,10 +240,7 @@ TEST_F(RxWindowTest, ClearRxWhileReceivingKeepsWhatIsHeldBack) {
     ShowLines({u"CQ DE QQ9QQ"});
     flow.Collect(u"QQ1QQ");
     view.Select(u"QQ9QQ");
-    core.RxPanelMouseDown();
-    core.RxPanelMouseUp();
-    ASSERT_EQ(flow.RxHoldOff(), 4);
-    core.C1Click();
+    RightClick(Item(u"Clear Rx"));
     EXPECT_TRUE(view.pane.lines.empty());
     EXPECT_EQ(flow.RxHoldOff(), 4);
     EXPECT_EQ(flow.RxPending(), u"QQ1QQ");
@@ -231,12 +251,12 @@ TEST_F(RxWindowTest, ClearRxWhileReceivingKeepsWhatIsHeldBack) {
 
 TEST_F(RxWindowTest, ClearRxWhileOffDiscardsWhatCameAndSwitchesReceivingOn) {
     ShowLines({u"CQ DE QQ9QQ"});
-    core.mnuRxEnableClick();
+    RightClick(Item(u"Receiving enabled"));
     for (int i = 0; i < 120; ++i) {
         flow.Collect(u"E");
         flow.CountDownOrShow(view.pane);
     }
-    core.C1Click();
+    RightClick(Item(u"Clear Rx"));
     EXPECT_TRUE(view.pane.lines.empty());
     EXPECT_EQ(flow.RxPending(), u"");
     EXPECT_EQ(flow.RxHoldOff(), 0);

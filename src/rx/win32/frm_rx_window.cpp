@@ -52,6 +52,11 @@ void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events) {
 }
 
 LRESULT TfrmRxWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The pane's menu posts its command here; the window has no controls that send one.
+    if (message == WM_COMMAND && lParam == 0 && HIWORD(wParam) == 0) {
+        events_->PopupMenuCommand(LOWORD(wParam));
+        return 0;
+    }
     if (message == WM_CLOSE) {
         // A refused write raises out of here and the window stays open.
         events_->FormClose(*this);
@@ -80,7 +85,8 @@ std::optional<LRESULT> TfrmRxWindow::OnChildMessage(HWND child, UINT message, WP
         return std::nullopt;
     }
     if (IsRelease(message)) {
-        // A right release opens the menu inside the control's handling, before the release counts.
+        // A right release opens the menu inside the control's handling, before the release counts;
+        // the command chosen comes after both.
         const LRESULT result = ui::win32::ControlDefault(child, message, wParam, lParam);
         events_->RxPanelMouseUp();
         return result;
@@ -106,9 +112,8 @@ rx::ScreenPoint TfrmRxWindow::CursorPos() {
     return {at.x, at.y};
 }
 
-int TfrmRxWindow::OpenPopupMenu(rx::ScreenPoint at) {
-    return ui::win32::TrackPopupMenuAt(Hwnd(), rx::kPopupMenu, POINT{at.x, at.y},
-                                       [this](int id) { return events_->IsChecked(id); });
+void TfrmRxWindow::OpenPopupMenu(rx::ScreenPoint at) {
+    ui::win32::PopUpMenuAt(Hwnd(), rx::kPopupMenu, POINT{at.x, at.y}, [this](int id) { return events_->IsChecked(id); });
 }
 
 }  // namespace corvane::win32

@@ -25,7 +25,7 @@ public:
     std::u16string WholeText() override;
     void ClearPane() override;
     rx::ScreenPoint CursorPos() override;
-    int OpenPopupMenu(rx::ScreenPoint at) override;
+    void OpenPopupMenu(rx::ScreenPoint at) override;
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -108,17 +108,29 @@ void SetMenuCaption(HWND window, int id, std::u16string_view caption) {
     DrawMenuBar(window);
 }
 
-int TrackPopupMenuAt(HWND owner, MenuTable items, POINT screen, const IsChecked& isChecked) {
+namespace {
+
+int Track(HWND owner, MenuTable items, POINT screen, const IsChecked& isChecked, UINT flags) {
     HMENU menu = BuildPopupMenu(items, isChecked);
     // Without the foreground the menu would not close when the user clicks elsewhere.
     SetForegroundWindow(owner);
-    const int chosen = static_cast<int>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON |
-                                                                TPM_RETURNCMD | TPM_NONOTIFY,
-                                                       screen.x, screen.y, 0, owner, nullptr));
+    const int chosen = static_cast<int>(
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | flags, screen.x, screen.y, 0, owner, nullptr));
     // The system's advice: a message after the menu, so that a second menu opens at once too.
     PostMessageW(owner, WM_NULL, 0, 0);
     DestroyBuiltMenu(menu);
     return chosen;
+}
+
+}  // namespace
+
+int TrackPopupMenuAt(HWND owner, MenuTable items, POINT screen, const IsChecked& isChecked) {
+    return Track(owner, items, screen, isChecked, TPM_RETURNCMD | TPM_NONOTIFY);
+}
+
+void PopUpMenuAt(HWND owner, MenuTable items, POINT screen, const IsChecked& isChecked) {
+    // Without TPM_RETURNCMD the system posts the command; TPM_NONOTIFY could withhold it.
+    Track(owner, items, screen, isChecked, 0);
 }
 
 }  // namespace corvane::ui::win32

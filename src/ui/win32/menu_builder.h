@@ -30,7 +30,11 @@ void ReleaseMenuCaptions(HMENU menu);
 void SetMenuCaption(HWND window, int id, std::u16string_view caption);
 
 // Opens the menu at a screen point and waits until it closes; gives the command chosen, or 0.
-// Timers and sent messages keep being handled meanwhile, as in every menu loop.
+// Timers and sent messages keep being handled meanwhile, as in every menu loop. The command is
+// then run inside the message that opened the menu, before the rest of its handling.
 int TrackPopupMenuAt(HWND owner, MenuTable items, POINT screen, const IsChecked& isChecked = {});
+// The same, but as a window's own menus do it: the command chosen is posted to the owner as
+// WM_COMMAND (lParam 0), so the message that opened the menu is handled to its end first.
+void PopUpMenuAt(HWND owner, MenuTable items, POINT screen, const IsChecked& isChecked = {});
 
 }  // namespace corvane::ui::win32

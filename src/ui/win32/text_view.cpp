@@ -151,9 +151,16 @@ LRESULT TextView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HSCROLL: OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
     case WM_MOUSEWHEEL: OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
     case WM_LBUTTONDOWN: OnLButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), static_cast<UINT>(wParam)); return 0;
-    case WM_LBUTTONDBLCLK: OnLButtonDblClk(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
+    case WM_LBUTTONDBLCLK:
+        OnLButtonDblClk(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        // As an edit does: the release comes here wherever the mouse has gone by then.
+        SetCapture(hwnd_);
+        return 0;
     case WM_MOUSEMOVE: OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
-    case WM_LBUTTONUP: EndDrag(); return 0;
+    case WM_LBUTTONUP:
+        EndDrag();
+        if (GetCapture() == hwnd_) ReleaseCapture();
+        return 0;
     case WM_CAPTURECHANGED: if (dragging_) EndDrag(); return 0;
     case WM_TIMER:
         if (wParam != kDragTimer) break;

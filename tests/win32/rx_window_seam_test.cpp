@@ -1,0 +1,262 @@
+// The RX window under Wine with real mouse and keys: its menu as the listener reads it, the order in
+// which a click, its release and the command chosen reach the logic, and the double-click's capture.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "entry/field_setter.h"
+#include "rx/rx_ids.h"
+#include "rx/rx_text_flow.h"
+#include "rx/rx_window.h"
+#include "rx/rx_window_events.h"
+#include "rx/win32/frm_rx_window.h"
+#include "ui/win32/text_view.h"
+
+namespace corvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Handles this thread's messages until the condition holds; false after the deadline.
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = 5s) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(5);
+    }
+    return true;
+}
+
+void Send(std::vector<INPUT> inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
+
+INPUT Mouse(DWORD flags, POINT at = {}) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        // Absolute coordinates run from 0 to 65535 across the primary screen.
+        const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+        in.mi.dx = static_cast<LONG>((at.x * 65535 + width / 2) / (width - 1));
+        in.mi.dy = static_cast<LONG>((at.y * 65535 + height / 2) / (height - 1));
+    }
+    return in;
+}
+
+INPUT MoveTo(POINT at) { return Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at); }
+
+void PressKey(WORD key) {
+    INPUT down{}, up{};
+    down.type = up.type = INPUT_KEYBOARD;
+    down.ki.wVk = up.ki.wVk = key;
+    down.ki.wScan = up.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    up.ki.dwFlags = KEYEVENTF_KEYUP;
+    Send({down, up});
+}
+
+// The popup menu of this thread that is open now, or null.
+HWND OpenMenu() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            wchar_t name[16]{};
+            GetClassNameW(hwnd, name, 16);
+            if (lstrcmpW(name, L"#32768") != 0 || !IsWindowVisible(hwnd)) return TRUE;
+            *reinterpret_cast<HWND*>(param) = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// What runs inside the next menu loop, once the menu is up.
+std::function<void(HWND menu)> g_inMenu;
+
+void CALLBACK InMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND menu = OpenMenu();
+    if (!menu) return;
+    KillTimer(nullptr, timer);
+    if (auto act = std::exchange(g_inMenu, nullptr)) act(menu);
+}
+
+// The items of an open menu as the listener reads them: "-" for a line, a check mark as "[x] ".
+std::vector<std::wstring> Items(HWND menuWindow) {
+    HMENU menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+    std::vector<std::wstring> items;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[64]{};
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = 64;
+        GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+        if (info.fType & MFT_SEPARATOR) items.emplace_back(L"-");
+        else items.push_back((info.fState & MFS_CHECKED ? L"[x] " : L"") + std::wstring(text));
+    }
+    return items;
+}
+
+// The window's events, logged in the order they arrive, then handed to the real logic.
+class LoggedRxWindow : public win32::TfrmRxWindow, rx::RxWindowEvents, entry::FieldSetter {
+public:
+    LoggedRxWindow() { Create(nullptr, *this); }
+    ~LoggedRxWindow() override {
+        ShowWindow(Hwnd(), SW_HIDE);
+        DestroyWindow(Hwnd());
+    }
+
+    void OpenPopupMenu(rx::ScreenPoint at) override {
+        log.push_back("menu");
+        SetTimer(nullptr, 0, 20, InMenu);
+        TfrmRxWindow::OpenPopupMenu(at);
+    }
+    std::size_t Logged(const std::string& event) const {
+        return static_cast<std::size_t>(std::count(log.begin(), log.end(), event));
+    }
+
+    std::vector<std::string> log;
+    rx::RxTextFlow flow;
+    rx::RxWindowCore core{*this, flow, *this};
+
+private:
+    void FormCreate(ui::PlacedWindow&) override {}
+    void FormClose(ui::PlacedWindow&) override {}
+    void RxPanelDblClick() override {
+        log.push_back("double-click");
+        core.RxPanelDblClick();
+    }
+    void RxPanelMouseDown() override {
+        log.push_back("press");
+        core.RxPanelMouseDown();
+    }
+    void RxPanelMouseUp() override {
+        core.RxPanelMouseUp();
+        log.push_back("release");
+    }
+    void RxPanelContextMenu(rx::ScreenPoint at) override { core.PopupMenuAt(at); }
+    bool IsChecked(int command) const override { return core.IsChecked(command); }
+    void PopupMenuCommand(int command) override {
+        log.push_back("command " + std::to_string(command));
+        core.MenuCommand(command);
+    }
+    void SetField(entry::Field, std::u16string_view) override {}
+};
+
+class RxWindowSeam : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::win32::RegisterTextViewClass(); }
+    void SetUp() override {
+        pane = GetDlgItem(window.Hwnd(), rx::ids::kRxPanel);
+        ASSERT_TRUE(pane);
+        SetWindowPos(window.Hwnd(), HWND_TOP, 60, 60, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetWindowTextW(pane, L"CQ TEST DE QQ9QQ/P K\r\n");
+        SetForegroundWindow(window.Hwnd());
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window.Hwnd(); }));
+    }
+    void TearDown() override { g_inMenu = nullptr; }
+
+    // A screen point on the middle of `text` in the pane.
+    POINT On(const std::wstring& text) const {
+        std::wstring all(256, L'\0');
+        all.resize(static_cast<std::size_t>(GetWindowTextW(pane, all.data(), 256)));
+        const std::size_t at = all.find(text);
+        const auto first = static_cast<DWORD>(SendMessageW(pane, EM_POSFROMCHAR, at, 0));
+        const auto last = static_cast<DWORD>(SendMessageW(pane, EM_POSFROMCHAR, at + text.size() - 1, 0));
+        POINT point{(static_cast<short>(LOWORD(first)) + static_cast<short>(LOWORD(last))) / 2 + 2,
+                    static_cast<short>(HIWORD(first)) + 6};
+        ClientToScreen(pane, &point);
+        return point;
+    }
+    void RightClick(POINT at) {
+        Send({MoveTo(at), Mouse(MOUSEEVENTF_RIGHTDOWN), Mouse(MOUSEEVENTF_RIGHTUP)});
+    }
+    // Waits until the click's release has been handled to its end, the menu it opened included.
+    void WaitForRelease(std::size_t releases) {
+        ASSERT_TRUE(PumpUntil([&] { return window.Logged("release") >= releases; }))
+            << "the release never reached the pane";
+    }
+
+    LoggedRxWindow window;
+    HWND pane = nullptr;
+};
+
+// The listener reads the pane's menu in this order, the check mark showing whether receiving is on.
+TEST_F(RxWindowSeam, TheMenuReadsAsTheListenerExpects) {
+    std::vector<std::vector<std::wstring>> seen;
+    for (int opening = 0; opening < 2; ++opening) {
+        g_inMenu = [&](HWND menu) {
+            seen.push_back(Items(menu));
+            EndMenu();
+        };
+        RightClick(On(L"TEST"));
+        WaitForRelease(opening + 1);
+        window.core.mnuRxEnableClick();
+    }
+    const std::vector<std::wstring> rest = {L"Clear Rx", L"-", L"Copy to Heard Callsign", L"Copy to Number Heard",
+                                            L"-", L"Copy to Worked Callsign", L"Copy to Number Worked"};
+    auto with = [&](const wchar_t* first) {
+        std::vector<std::wstring> all{first};
+        all.insert(all.end(), rest.begin(), rest.end());
+        return all;
+    };
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], with(L"[x] Receiving enabled"));
+    EXPECT_EQ(seen[1], with(L"Receiving enabled")) << "receiving was off as the menu opened";
+}
+
+// The command chosen comes after the release that opened the menu, as the system posts it: receiving
+// switched on again with text selected shows what was held at the next tick (hold-off 0, not 4).
+TEST_F(RxWindowSeam, TheReleaseCountsBeforeTheCommandItsMenuChose) {
+    SendMessageW(pane, EM_SETSEL, 11, 18);  // QQ9QQ/P
+    window.core.mnuRxEnableClick();
+    ASSERT_FALSE(window.core.ReceivingEnabled());
+    g_inMenu = [](HWND) {
+        PressKey(VK_DOWN);
+        PressKey(VK_RETURN);
+    };
+    RightClick(On(L"QQ9QQ"));
+    const std::string command = "command " + std::to_string(rx::ids::kMnuRxEnable);
+    ASSERT_TRUE(PumpUntil([&] { return window.Logged(command) > 0; })) << "no command came from the menu";
+    EXPECT_EQ(window.log, (std::vector<std::string>{"press", "menu", "release", command}));
+    EXPECT_TRUE(window.core.ReceivingEnabled());
+    EXPECT_EQ(window.flow.RxHoldOff(), 0);
+}
+
+// A double-click whose release comes outside the pane still picks the word there, as in an edit;
+// a later click in the pane then opens no menu.
+TEST_F(RxWindowSeam, TheDoubleClicksReleaseReachesThePaneWhereverItComes) {
+    g_inMenu = [](HWND) { EndMenu(); };
+    RECT frame{};
+    GetWindowRect(window.Hwnd(), &frame);
+    const POINT word = On(L"QQ9QQ"), outside{frame.right + 150, frame.bottom + 150};
+    Send({MoveTo(word), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP), Mouse(MOUSEEVENTF_LEFTDOWN)});
+    // A hand releases well after the double-click has been handled; input already queued went
+    // where it was aimed when it came.
+    ASSERT_TRUE(PumpUntil([&] { return window.Logged("press") == 2; })) << "no double-click";
+    Send({MoveTo(outside), Mouse(MOUSEEVENTF_LEFTUP)});
+    WaitForRelease(2);
+    EXPECT_EQ(window.log, (std::vector<std::string>{"press", "release", "double-click", "press", "menu", "release"}))
+        << "the pick opens its menu inside the release's handling";
+    EXPECT_EQ(window.core.RxCopyText(), u"QQ9QQ/P");
+    EXPECT_FALSE(window.core.RxWordPick());
+
+    // A release is logged once handled to its end: a menu it opened would be logged before it.
+    Send({MoveTo(On(L"TEST")), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
+    WaitForRelease(3);
+    EXPECT_EQ(window.Logged("menu"), 1u) << "a later click opened a menu nobody asked for";
+}
+
+}  // namespace
+}  // namespace corvane

@@ -126,8 +126,23 @@ TEST_P(SaveWithMissingValue, WarnsAndLeavesEverythingAsItWas) {
   }
 }
 
-// After the warning the listener types on in the field where the Enter was pressed.
-TEST_F(CorvaneWithLogger, FocusStaysInTheFieldAfterTheWarning) {
+// --- The focus comes back with the window.
+
+enum class Answer { Mouse, Keyboard, PostedOk };
+
+std::string AnswerName(const testing::TestParamInfo<Answer>& info) {
+  switch (info.param) {
+    case Answer::Mouse: return "Mouse";
+    case Answer::Keyboard: return "Keyboard";
+    case Answer::PostedOk: return "PostedOk";
+  }
+  return "Unknown";
+}
+
+class FocusAfterTheWarning : public CorvaneWithLogger, public testing::WithParamInterface<Answer> {};
+
+// However the warning is answered, the listener types on in the field where Enter was pressed.
+TEST_P(FocusAfterTheWarning, TheFieldWhereEnterWasPressedTakesTheNextKey) {
   Type(cv::kEdCallHRD, L"dl1abc");
   Type(cv::kEdCallWKD, L"ok1xyz");
   Type(cv::kEdNR2, L"01");
@@ -135,12 +150,39 @@ TEST_F(CorvaneWithLogger, FocusStaysInTheFieldAfterTheWarning) {
   PressKey(VK_RETURN);
   HWND box = WaitForMessageBox(corvane_.ProcessId(), L"Warning");
   ASSERT_TRUE(box) << "no \"Warning\" box";
-  ASSERT_TRUE(PressEnterOn(box));
+  switch (GetParam()) {
+    case Answer::Mouse: ASSERT_TRUE(PressOk(box)); break;
+    case Answer::Keyboard: ASSERT_TRUE(PressEnterOn(box)); break;
+    case Answer::PostedOk:
+      // As another program answers it, with Corvane's window not necessarily in front.
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+      ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "the box did not close";
+      break;
+  }
+  ExpectFocusIn(cv::kEdNR2);
   // Straight on, as a listener does: a key that finds no focused field is lost.
   TypeChars(L"2");
   ExpectFieldText(cv::kEdNR2, L"012");
   ExpectLoggerText(lg::kWorkedNumberId, L"012");
-  ExpectFocusIn(cv::kEdNR2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayOfAnswering, FocusAfterTheWarning,
+                         testing::Values(Answer::Mouse, Answer::Keyboard, Answer::PostedOk), AnswerName);
+
+// The listener works in another program, then clicks back on Corvane's window (not on a field): the
+// field that had the focus has it again.
+TEST_F(CorvaneWithLogger, FocusComesBackWhenTheListenerClicksBack) {
+  Type(cv::kEdNR1, L"5");
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(Click(logger_.Target(lg::kWorkedNumberId)));
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() != corvane_.Main(); })) << "Corvane stays in front";
+  // Between "Clear" and "Save QSO", where the window shows only its background.
+  const POINT bare{176, 84};
+  ASSERT_TRUE(ClickBareSpot(corvane_.Main(), bare)) << "Corvane's window is covered there";
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == corvane_.Main(); })) << "the click did not activate Corvane";
+  ExpectFocusIn(cv::kEdNR1);
+  TypeChars(L"9");
+  ExpectFieldText(cv::kEdNR1, L"59");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRequiredField, SaveWithMissingValue,

@@ -88,6 +88,14 @@ bool ClickAt(HWND control, POINT screen, int clicks, bool right) {
   return true;
 }
 
+bool ClickBareSpot(HWND window, POINT client) {
+  POINT screen = client;
+  ClientToScreen(window, &screen);
+  if (WindowFromPoint(screen) != window) return false;
+  ClickPoint(screen, 1, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  return true;
+}
+
 void TypeChars(std::wstring_view text) {
   for (wchar_t c : text) {
     Send({KeyInput(0, c, KEYEVENTF_UNICODE), KeyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});

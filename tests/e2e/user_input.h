@@ -15,6 +15,9 @@ bool Click(HWND control);
 bool DoubleClick(HWND control);
 // Clicks (left or right, once or more) at a screen point inside the control, once it is in front.
 bool ClickAt(HWND control, POINT screen, int clicks = 1, bool right = false);
+// Clicks a bare spot of a top-level window's client area as it is, in front or not, as a user
+// clicks back into a program; false when something else covers the spot.
+bool ClickBareSpot(HWND window, POINT client);
 // Types characters as Unicode key strokes into whatever has the focus.
 void TypeChars(std::wstring_view text);
 // Presses and releases a virtual key (VK_RETURN, VK_ESCAPE, VK_TAB, ...).

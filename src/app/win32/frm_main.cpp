@@ -148,6 +148,9 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             else if (wParam == TimerId(app::Timer::SkimmerRetry)) core_.SkimmerRetryTimer();
             return 0;
         case WM_ACTIVATE:
+            // The field is remembered as it takes the focus, so it is known however the focus left
+            // (a disabled window loses it before it is deactivated). Activation gives it back, by a
+            // message box closing or by a click back from another program alike.
             if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) core_.Panel().WindowActivated();
             return 0;
         case WM_CLOSE:

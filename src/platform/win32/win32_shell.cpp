@@ -62,9 +62,15 @@ std::u16string Win32Shell::SystemMessage(std::uint32_t code) {
 
 namespace {
 
-BOOL CALLBACK DisableWindow(HWND hwnd, LPARAM list) {
-    if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+struct Disabling {
+    HWND owner;
+    std::vector<HWND> disabled;
+};
+
+BOOL CALLBACK DisableWindow(HWND hwnd, LPARAM param) {
+    auto& disabling = *reinterpret_cast<Disabling*>(param);
+    if (hwnd != disabling.owner && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+        disabling.disabled.push_back(hwnd);
         EnableWindow(hwnd, FALSE);
     }
     return TRUE;
@@ -82,17 +88,14 @@ UINT IconFlags(platform::BoxIcon icon) {
 }  // namespace
 
 void Win32MessageBoxes::Show(std::u16string_view text, std::u16string_view caption, platform::BoxIcon icon) {
-    HWND owner = GetActiveWindow();
-    // Disabling the owner takes the focus away, and Wine gives it back to no control at all: like a
-    // dialog, the box puts it back where it was, so the listener types on in the same field.
-    HWND focus = GetFocus();
-    std::vector<HWND> disabled;
-    EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
+    // Modal for the whole program. The box disables its owner itself and enables it again before it
+    // closes, so the owner is activated again and gives the focus back to its field; the program's
+    // other windows are disabled here.
+    Disabling disabling{GetActiveWindow(), {}};
+    EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabling));
     const std::wstring wideText = ToWide(text), wideCaption = ToWide(caption);
-    MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), MB_OK | IconFlags(icon));
-    for (HWND hwnd : disabled) EnableWindow(hwnd, TRUE);
-    if (owner && IsWindow(owner)) SetActiveWindow(owner);
-    if (focus && IsWindow(focus) && GetAncestor(focus, GA_ROOT) == GetActiveWindow()) SetFocus(focus);
+    MessageBoxW(disabling.owner, wideText.c_str(), wideCaption.c_str(), MB_OK | IconFlags(icon));
+    for (HWND hwnd : disabling.disabled) EnableWindow(hwnd, TRUE);
 }
 
 }  // namespace corvane::win32

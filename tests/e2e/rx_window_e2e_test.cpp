@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 #include "desk.h"
+#include "rx/popup_menu.h"
 #include "text.h"
 #include "user_input.h"
 #include "wait.h"
@@ -11,9 +14,6 @@
 
 namespace e2e {
 namespace {
-
-// The pane menu's commands, counted from the top without the separators.
-enum MenuCommand { kReceivingEnabled = 1, kClearRx, kCopyToHeardCall, kCopyToNumberHeard };
 
 class RxWindow : public DeskTest {
  protected:
@@ -35,6 +35,17 @@ class RxWindow : public DeskTest {
     Decode(L".");
     ASSERT_TRUE(WaitUntil([&] { return mrp40_.TextReads() > first; }));
   }
+  // Chooses the open pane menu's item that reads `caption`, going down to it with the keys. Where it
+  // stands comes from the menu's table; a Win32 seam test holds the real menu to the captions.
+  void ChooseFromPaneMenu(std::u16string_view caption) {
+    int position = 0;
+    for (const auto& item : corvane::rx::kPopupMenu) {
+      if (corvane::ui::IsSeparator(item)) continue;
+      ++position;
+      if (item.caption == caption) return ChooseFromMenu(position);
+    }
+    ADD_FAILURE() << "the pane's menu has no item \"" << std::string(caption.begin(), caption.end()) << "\"";
+  }
 };
 
 TEST_F(RxWindow, DecodedTextAppearsInThePane) {
@@ -53,7 +64,7 @@ TEST_F(RxWindow, DoubleClickOnACallsignPicksItWithItsSuffixAndCopiesItToTheHeard
   const POINT at = TopLeftOf(menu);
   EXPECT_EQ(at.x, cursor.x + 5);
   EXPECT_EQ(at.y, cursor.y + 5);
-  ChooseFromMenu(kCopyToHeardCall);
+  ChooseFromPaneMenu(u"Copy to Heard Callsign");
   ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ/P");
   ExpectLoggerText(lg::kHeardCallsignId, L"QQ9QQ/P");
 }
@@ -64,24 +75,32 @@ TEST_F(RxWindow, CopyToNumberHeardTurnsCutLettersIntoDigits) {
   const auto at = static_cast<WPARAM>(RxText().find(L"5NN"));
   SendMessageW(RxPane(), EM_SETSEL, at, static_cast<LPARAM>(at + 3));
   ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"5NN"), 1, true));
-  ChooseFromMenu(kCopyToNumberHeard);
+  ChooseFromPaneMenu(u"Copy to Number Heard");
   ExpectFieldText(cv::kEdNR1, L"522");
   ExpectLoggerText(lg::kHeardNumberId, L"522");
 }
 
+// With text selected, too: the right button's release counts before the command it chose, so it
+// does not hold the text back for four more ticks.
 TEST_F(RxWindow, ReceivingOffHoldsTextBackAndOnShowsAllOfItOnTheNextTick) {
   Decode(L"CQ TEST\r\n");
   ExpectRxShows(L"CQ TEST");
   ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"CQ TEST"), 1, true));
-  ChooseFromMenu(kReceivingEnabled);
-  const unsigned reads = mrp40_.TextReads();
+  ChooseFromPaneMenu(u"Receiving enabled");
+  unsigned reads = mrp40_.TextReads();
   Decode(L"QQ9QQ/P 5NN 001\r\n");
   WaitForTwoReadsAfter(reads);
   EXPECT_EQ(RxText().find(L"QQ9QQ/P"), std::wstring::npos) << "shown while receiving is off";
 
+  const auto at = static_cast<WPARAM>(RxText().find(L"TEST"));
+  SendMessageW(RxPane(), EM_SETSEL, at, static_cast<LPARAM>(at + 4));
   ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"CQ TEST"), 1, true));
-  ChooseFromMenu(kReceivingEnabled);
-  ExpectRxShows(L"QQ9QQ/P 5NN 001\r\n");
+  ChooseFromPaneMenu(u"Receiving enabled");
+  // The command is handled before any tick that reads after the menu has closed.
+  reads = mrp40_.TextReads();
+  Decode(L"K");
+  WaitForTwoReadsAfter(reads);
+  EXPECT_NE(RxText().find(L"QQ9QQ/P 5NN 001\r\n"), std::wstring::npos) << "held back after receiving went on";
 }
 
 TEST_F(RxWindow, AnMrp40ThatStopsAnsweringLeavesTheFieldsTakingKeystrokes) {

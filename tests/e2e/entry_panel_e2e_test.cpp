@@ -178,8 +178,13 @@ TEST_F(CorvaneWithLogger, FocusComesBackWhenTheListenerClicksBack) {
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() != corvane_.Main(); })) << "Corvane stays in front";
   // Between "Clear" and "Save QSO", where the window shows only its background.
   const POINT bare{176, 84};
-  ASSERT_TRUE(ClickBareSpot(corvane_.Main(), bare)) << "Corvane's window is covered there";
-  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == corvane_.Main(); })) << "the click did not activate Corvane";
+  // As for a field, a click that Wine dropped while still activating the logger is made again.
+  bool back = false;
+  for (int attempt = 0; !back && attempt < 3; ++attempt) {
+    ASSERT_TRUE(ClickBareSpot(corvane_.Main(), bare)) << "Corvane's window is covered there";
+    back = WaitUntil([&] { return GetForegroundWindow() == corvane_.Main(); }, std::chrono::seconds(3));
+  }
+  ASSERT_TRUE(back) << "the click did not activate Corvane";
   ExpectFocusIn(cv::kEdNR1);
   TypeChars(L"9");
   ExpectFieldText(cv::kEdNR1, L"59");

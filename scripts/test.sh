@@ -17,7 +17,8 @@ fuzzed=$?
 
 # shellcheck source=scripts/wine-env.sh
 source scripts/wine-env.sh --headless || exit 1
-ctest --test-dir build/windows --output-on-failure
+# Each Wine test has its own time limit; this bounds them all, should every one of them hang.
+ctest --test-dir build/windows --output-on-failure --stop-time "$(date -d '+45 minutes' +%H:%M:%S)"
 windows=$?
 
 echo "test: native unit tests $( ((native)) && echo FAILED || echo passed )," \

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "demo.h"
+#include "test_bounds.h"
 #include "test_paths.h"
 
 int main(int argc, char** argv) {
@@ -34,5 +35,7 @@ int main(int argc, char** argv) {
   }
   if (demo) return e2e::RunDemo(pictures);
   if (desk) return e2e::RunDesk();
-  return RUN_ALL_TESTS();
+  e2e::BoundEveryTest();
+  const int result = RUN_ALL_TESTS();
+  return e2e::NoProgramOutlivedItsTest() ? result : 1;
 }

@@ -1,6 +1,8 @@
 // A program started for one test and ended with it.
 #include "process.h"
 
+#include "test_bounds.h"
+
 namespace e2e {
 
 bool Process::Start(const std::wstring& exe, const std::wstring& args, const std::wstring& workDir) {
@@ -11,10 +13,13 @@ bool Process::Start(const std::wstring& exe, const std::wstring& args, const std
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
   // DETACHED_PROCESS: the child must not hold the driver's output, which ctest reads through a pipe.
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
+  // Suspended until it is in the test's job, so that whatever it starts is in the job too.
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS | CREATE_SUSPENDED,
                       nullptr, workDir.c_str(), &si, &pi)) {
     return false;
   }
+  JoinTestJob(pi.hProcess);
+  ResumeThread(pi.hThread);
   CloseHandle(pi.hThread);
   handle_ = pi.hProcess;
   id_ = pi.dwProcessId;

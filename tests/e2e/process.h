@@ -14,7 +14,8 @@ class Process {
   Process& operator=(const Process&) = delete;
   ~Process() { End(); }
 
-  // Starts exe with the given arguments in workDir; false if the system refused.
+  // Starts exe with the given arguments in workDir, inside the running test's job; false if the
+  // system refused.
   bool Start(const std::wstring& exe, const std::wstring& args, const std::wstring& workDir);
   // Takes charge of a program that another program started, so that the test ends it too.
   bool Adopt(DWORD processId);

@@ -1,0 +1,47 @@
+# One ctest entry per GoogleTest suite of a Wine test driver, so that one crash or hang does not hide
+# the rest. The suites are read from the test sources: a new TEST, TEST_F or TEST_P fixture gets its
+# entry, its time limit and its locks without a line here.
+#
+#   add_wine_test_suites(<prefix> SOURCES <test sources> COMMAND <driver command line>
+#                        [LOCKS <locks every suite takes>])
+#
+# Each test also has a time limit of its own inside the driver (tests/e2e/test_bounds.h), so a hang
+# fails its test in about a minute and a half. The entry's TIMEOUT is the backstop for a hang the driver
+# cannot see (Wine itself not coming up): the time a suite takes on a loaded machine, and a margin.
+set(WINE_SUITE_TIMEOUT 300)
+
+# What a suite shares with others that run at the same time (ctest -j):
+# - desktop: real keyboard and mouse input, the foreground window and the focus;
+# - port_7300: the fixed port of CW Skimmer's telnet server.
+set(WINE_DESKTOP_USE "SendInput|SetForegroundWindow|SetActiveWindow|SetFocus|SetCursorPos|GetForegroundWindow")
+set(WINE_PORT_7300_USE "7300|SkimmerStandIn|StartSkimmer")
+
+function(add_wine_test_suites prefix)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;COMMAND;LOCKS")
+  set(suites "")
+  foreach(source ${arg_SOURCES})
+    file(READ ${source} text)
+    set(locks ${arg_LOCKS})
+    if(text MATCHES "${WINE_DESKTOP_USE}")
+      list(APPEND locks desktop)
+    endif()
+    if(text MATCHES "${WINE_PORT_7300_USE}")
+      list(APPEND locks port_7300)
+    endif()
+    file(STRINGS ${source} lines REGEX "^TEST(_F|_P)?\\(")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^TEST(_F|_P)?\\(([A-Za-z0-9_]+),.*" "\\2" suite "${line}")
+      list(APPEND suites ${suite})
+      list(APPEND locks_${suite} ${locks})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES suites)
+  foreach(suite ${suites})
+    add_test(NAME ${prefix}.${suite} COMMAND ${arg_COMMAND} --gtest_filter=${suite}.*:*/${suite}.*)
+    set_tests_properties(${prefix}.${suite} PROPERTIES TIMEOUT ${WINE_SUITE_TIMEOUT})
+    if(locks_${suite})
+      list(REMOVE_DUPLICATES locks_${suite})
+      set_tests_properties(${prefix}.${suite} PROPERTIES RESOURCE_LOCK "${locks_${suite}}")
+    endif()
+  endforeach()
+endfunction()

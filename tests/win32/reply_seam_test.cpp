@@ -17,8 +17,9 @@ using platform::WindowHandle;
 
 WindowHandle H(HWND hwnd) { return reinterpret_cast<WindowHandle>(hwnd); }
 
-// What the receiver does inside its WM_LBUTTONUP, as a logger's save might.
-enum class Behaviour { Quick, AsksAQuestion, Stuck };
+// What the receiver does inside its WM_LBUTTONUP, as a logger's save might. Stuck lasts until the
+// test lets it go, so no timing decides whether the receiver is still stuck when the test asks.
+enum class Behaviour { Quick, AsksAQuestion, Slow, Stuck };
 
 // Handles the message, pumping its own messages for `ms` first as a question box's loop does.
 void ModalLoopFor(DWORD ms) {
@@ -36,12 +37,17 @@ struct Receiver {
     std::atomic<bool> handled{false};
     std::atomic<HWND> hwnd{nullptr};
     std::thread thread;
+    // Set once the receiver is inside its handler; the test sets `release` to let a stuck one go.
+    HANDLE inside = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
 
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* self = reinterpret_cast<Receiver*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
         if (message == WM_LBUTTONUP && self) {
+            SetEvent(self->inside);
             if (self->behaviour == Behaviour::AsksAQuestion) ModalLoopFor(self->ms);
-            if (self->behaviour == Behaviour::Stuck) Sleep(self->ms);
+            if (self->behaviour == Behaviour::Slow) Sleep(self->ms);
+            if (self->behaviour == Behaviour::Stuck) WaitForSingleObject(self->release, INFINITE);
             self->handled = true;
             return 0;
         }
@@ -72,10 +78,13 @@ struct Receiver {
         while (!hwnd) Sleep(5);
     }
     ~Receiver() {
+        SetEvent(release);
         if (thread.joinable()) {
             PostMessageW(hwnd, WM_CLOSE, 0, 0);
             thread.join();
         }
+        CloseHandle(inside);
+        CloseHandle(release);
     }
 };
 
@@ -95,13 +104,15 @@ TEST(ReplySeam, AnAnsweringWindowAnswersAndAGoneOneIsGone) {
 TEST(ReplySeam, AStuckWindowIsNoAnswerNotAnEmptyText) {
     win32::Win32WindowSystem windows;
     Receiver receiver;
-    receiver.Start(Behaviour::Stuck, 3000);
-    PostMessageW(receiver.hwnd, WM_LBUTTONUP, 0, 0);  // the receiver's thread is stuck from here
-    Sleep(100);
+    receiver.Start(Behaviour::Stuck, 0);
+    PostMessageW(receiver.hwnd, WM_LBUTTONUP, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(receiver.inside, 10000), WAIT_OBJECT_0) << "the receiver never got the click";
     const auto length = windows.GetTextLength(H(receiver.hwnd));
     EXPECT_EQ(length.reply, Reply::NoAnswer);
 }
 
+// The receiver answers every probe within its loop's 20 ms; only a machine that left its thread
+// unscheduled for the whole silence limit (1 s) could make the send give up.
 TEST(PatientSendSeam, WaitsUntilAReceiverThatAsksAQuestionHasHandledTheMessage) {
     Receiver receiver;
     receiver.Start(Behaviour::AsksAQuestion, 2500);
@@ -113,15 +124,17 @@ TEST(PatientSendSeam, WaitsUntilAReceiverThatAsksAQuestionHasHandledTheMessage) 
 
 TEST(PatientSendSeam, GivesUpOnAReceiverThatStoppedAnswering) {
     Receiver receiver;
-    receiver.Start(Behaviour::Stuck, 4000);
+    receiver.Start(Behaviour::Stuck, 0);
     EXPECT_EQ(win32::SendWhileWorking(receiver.hwnd, WM_LBUTTONUP, MK_LBUTTON, 0, 1000), Reply::NoAnswer);
     EXPECT_FALSE(receiver.handled);
 }
 
+// Silent for 600 ms, several of the send's 200 ms probes, against a limit of 10 s: only a machine that
+// stalls the receiver for over 9 s could make the send give up.
 TEST(PatientSendSeam, AReceiverThatIsSlowButUnderTheLimitIsWaitedFor) {
     Receiver receiver;
-    receiver.Start(Behaviour::Stuck, 600);
-    EXPECT_EQ(win32::SendWhileWorking(receiver.hwnd, WM_LBUTTONUP, MK_LBUTTON, 0, 3000), Reply::Answered);
+    receiver.Start(Behaviour::Slow, 600);
+    EXPECT_EQ(win32::SendWhileWorking(receiver.hwnd, WM_LBUTTONUP, MK_LBUTTON, 0, 10000), Reply::Answered);
     EXPECT_TRUE(receiver.handled);
 }
 

@@ -21,12 +21,37 @@ const std::wstring kRelease = L"up wParam=0x0001 x=0 y=0";
 
 std::string FieldParamName(const testing::TestParamInfo<int>& info) { return FieldName(info.param); }
 
-// --- Typing: every field reaches its own logger controls, in upper case, and no others.
+// --- Typing: every field reaches its own logger controls, in upper case, and no others; in either
+// layout of the logger's new-QSO window, where the worked call's controls sit in another panel.
 
-class TypingReachesLogger : public CorvaneWithLogger, public testing::WithParamInterface<int> {};
+struct TypingCase {
+  int field;
+  const wchar_t* loggerSwitches;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << FieldName(c.field) << " " << Ascii(c.loggerSwitches); }
+
+std::string TypingCaseName(const testing::TestParamInfo<TypingCase>& info) {
+  return FieldName(info.param.field) + (*info.param.loggerSwitches ? "InTheOtherLayout" : "");
+}
+
+std::vector<TypingCase> TypingCases() {
+  std::vector<TypingCase> cases;
+  for (int field : kFields) cases.push_back({field, L""});
+  cases.push_back({cv::kEdCallWKD, L"/altlayout"});
+  return cases;
+}
+
+class TypingReachesLogger : public DeskTest, public testing::WithParamInterface<TypingCase> {
+ protected:
+  void SetUp() override {
+    StartLogger(GetParam().loggerSwitches);
+    StartCorvane();
+  }
+};
 
 TEST_P(TypingReachesLogger, UpperCasedInItsControlsOnly) {
-  const int field = GetParam();
+  const int field = GetParam().field;
   Type(field, L"dl1abc");
   const std::vector<int> mine = TargetsOf(field);
   for (int target : kLoggerTargets) {
@@ -36,7 +61,7 @@ TEST_P(TypingReachesLogger, UpperCasedInItsControlsOnly) {
   for (const auto& decoy : logger_.ChangedDecoys()) ADD_FAILURE() << "decoy written: " << Printable(decoy);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachField, TypingReachesLogger, testing::ValuesIn(kFields), FieldParamName);
+INSTANTIATE_TEST_SUITE_P(EachField, TypingReachesLogger, testing::ValuesIn(TypingCases()), TypingCaseName);
 
 // --- Save: every way to save presses the logger's toolbar once and clears both sides.
 

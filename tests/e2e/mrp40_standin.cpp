@@ -29,7 +29,7 @@ std::wstring Mrp40StandIn::DefaultExe() {
 bool Mrp40StandIn::Start(const std::wstring& args) {
   const std::wstring folder = std::filesystem::path(exe_).parent_path().wstring();
   if (!process_.Start(exe_, args, folder)) return false;
-  return WaitUntil([&] { return TextWindow() != nullptr; });
+  return WaitUntil([&] { return TextWindow() != nullptr; }, kStartDeadline);
 }
 
 HWND Mrp40StandIn::MainWindow() const {
@@ -74,11 +74,23 @@ bool Mrp40StandIn::Send(std::uintptr_t command, const std::wstring& data) const 
          answer == TRUE;
 }
 
+namespace {
+
+// The count after `word` in the stand-in's "Text read <n> times, its length <m> times".
+unsigned CountAfter(const std::wstring& shown, const wchar_t* word) {
+  const std::size_t at = shown.find(word);
+  if (at == std::wstring::npos) return 0;
+  return static_cast<unsigned>(std::wcstoul(shown.c_str() + at + std::wcslen(word), nullptr, 10));
+}
+
+}  // namespace
+
 unsigned Mrp40StandIn::TextReads() const {
-  const std::wstring shown = ReadText(FindDescendantById(MainWindow(), standin_mrp40::kTextReadsId));
-  // "Text read <n> times"
-  const std::size_t digits = shown.find_first_of(L"0123456789");
-  return digits == std::wstring::npos ? 0u : static_cast<unsigned>(std::wcstoul(shown.c_str() + digits, nullptr, 10));
+  return CountAfter(ReadText(FindDescendantById(MainWindow(), standin_mrp40::kTextReadsId)), L"Text read ");
+}
+
+unsigned Mrp40StandIn::LengthReads() const {
+  return CountAfter(ReadText(FindDescendantById(MainWindow(), standin_mrp40::kTextReadsId)), L"its length ");
 }
 
 }  // namespace e2e

@@ -32,8 +32,10 @@ class Mrp40StandIn {
   HWND TextWindow() const;
   // The text window's whole text (waits for an answer: not while the stand-in is frozen).
   std::wstring Text() const;
-  // How many times a reader has fetched the text window's text: a proof that Corvane has looked.
+  // How many times a reader has fetched the text window's text, and asked for its length: a proof
+  // that Corvane has looked.
   unsigned TextReads() const;
+  unsigned LengthReads() const;
 
   // Each waits for the stand-in's answer (a few seconds at most) and tells whether it carried the command out.
   bool Append(const std::wstring& text) const;

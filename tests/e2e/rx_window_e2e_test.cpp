@@ -109,22 +109,59 @@ TEST_F(RxWindow, AnMrp40ThatStopsAnsweringLeavesTheFieldsTakingKeystrokes) {
   ASSERT_TRUE(mrp40_.StopAnswering(15000));
   Type(cv::kEdCallHRD, L"qq9qq");
   ExpectLoggerText(lg::kHeardCallsignId, L"QQ9QQ");
-  EXPECT_TRUE(Answers(corvane_.Main(), 3000)) << "Corvane's window does not answer";
+  EXPECT_TRUE(Answers(corvane_.Main(), kFrozenAfterMs)) << "Corvane's window does not answer";
 }
 
-// "Start MRP40" with its path set launches the decoder, whose own script then reaches the pane.
-class StartMrp40 : public DeskTest {
- protected:
-  void TearDown() override {
-    DeskTest::TearDown();
-    if (HWND launched = FindWindowW(nullptr, L"MRP40 Morse Decoder")) {
-      DWORD id = 0;
-      GetWindowThreadProcessId(launched, &id);
-      Process process;
-      if (process.Adopt(id)) process.End();
-    }
-  }
+// MRP40's text does not only grow: its user deletes some of it or clears it. Either way what it shows
+// afterwards is new text, read from its start.
+enum class Change { Shrinks, IsClearedThenGrowsPastItsOldLength };
+
+struct ChangeCase {
+  const char* name;
+  Change change;
+  const wchar_t* shown;  // what the pane shows from the line before the change on
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class RxWindowTextChange : public RxWindow, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(RxWindowTextChange, WhatFollowsIsReadFromTheStartOfMrp40sText) {
+  const ChangeCase& c = GetParam();
+  Decode(L"CQ TEST DE QQ9QQ/P\r\n");
+  ExpectRxShows(L"CQ TEST DE QQ9QQ/P\r\n");
+  ASSERT_FALSE(HasFailure());
+  if (c.change == Change::Shrinks) {
+    ASSERT_TRUE(mrp40_.Truncate(11));  // "CQ TEST DE "
+  } else {
+    ASSERT_TRUE(mrp40_.Clear());
+    // Proof that a tick has seen the empty text and gone on to the next: two questions for its length.
+    const unsigned asked = mrp40_.LengthReads();
+    ASSERT_TRUE(WaitUntil([&] { return mrp40_.LengthReads() >= asked + 2; })) << "Corvane stopped looking";
+    Decode(L"QQ1ABC QQ1ABC 5NN 001 TU\r\n");
+  }
+  ExpectRxShows(c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachChange, RxWindowTextChange,
+    // The last character stays behind until the text grows again.
+    testing::Values(ChangeCase{"Shrinks", Change::Shrinks, L"QQ9QQ/P\r\nCQ TEST DE"},
+                    ChangeCase{"IsClearedThenGrowsPastItsOldLength", Change::IsClearedThenGrowsPastItsOldLength,
+                               L"QQ9QQ/P\r\nQQ1ABC QQ1ABC 5NN 001 TU\r\n"}),
+    [](const testing::TestParamInfo<ChangeCase>& c) { return std::string(c.param.name); });
+
+// MRP40 prints U+0428 for a long dash run: its script's "TU 5NN \x0428" "07" reaches the pane as 007.
+TEST_F(RxWindow, MrpsLongDashReachesThePaneAsZero) {
+  ASSERT_TRUE(mrp40_.SetPace(10, true));
+  ASSERT_TRUE(mrp40_.StartScript());
+  ExpectRxShows(L"TU 5NN 007");
+  EXPECT_EQ(RxText().find(L'\x0428'), std::wstring::npos) << Printable(RxText());
+}
+
+// "Start MRP40" with its path set launches the decoder, whose own script then reaches the pane. (The
+// decoder Corvane launched is in the test's job, and ends with the test.)
+class StartMrp40 : public DeskTest {};
 
 TEST_F(StartMrp40, LaunchesTheDecoderAndItsTextReachesThePane) {
   const std::wstring mrp = corvane_.CopyInAs(Mrp40StandIn::DefaultExe(), L"MRP40.exe");

@@ -115,8 +115,10 @@ void DecoderWindow::OnCreate() {
   text_ = make(L"EDIT", L"", ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY | WS_VSCROLL | WS_HSCROLL,
                kTextId, WS_EX_CLIENTEDGE);
   status_ = make(L"STATIC", L"", SS_LEFT | SS_CENTERIMAGE, kStatusId);
-  reads_ = make(L"STATIC", L"Text read 0 times", SS_LEFT | SS_CENTERIMAGE, kTextReadsId);
-  // Every fetch of the text is counted where a test can see it: proof that a reader has looked.
+  reads_ = make(L"STATIC", L"", SS_LEFT | SS_CENTERIMAGE, kTextReadsId);
+  ShowReads();
+  // Every fetch of the text and of its length is counted where a test can see it: proof that a
+  // reader has looked.
   SetWindowSubclass(text_, CountReads, 0, reinterpret_cast<DWORD_PTR>(this));
   // The default cap (30,000 characters) would drop text silently where MRP40 keeps growing.
   SendMessageW(text_, EM_SETLIMITTEXT, 0, 0);
@@ -229,12 +231,19 @@ void DecoderWindow::SetPace(Pace pace) {
 
 LRESULT CALLBACK DecoderWindow::CountReads(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                            DWORD_PTR data) {
-  if (msg == WM_GETTEXT) {
-    auto* self = reinterpret_cast<DecoderWindow*>(data);
-    const std::wstring shown = L"Text read " + std::to_wstring(++self->textReads_) + L" times";
-    SetWindowTextW(self->reads_, shown.c_str());
+  // Only another program's questions: the stand-in asks for the length itself to append.
+  auto* self = reinterpret_cast<DecoderWindow*>(data);
+  if ((msg == WM_GETTEXT || msg == WM_GETTEXTLENGTH) && InSendMessage()) {
+    ++(msg == WM_GETTEXT ? self->textReads_ : self->lengthReads_);
+    self->ShowReads();
   }
   return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+
+void DecoderWindow::ShowReads() {
+  const std::wstring shown = L"Text read " + std::to_wstring(textReads_) + L" times, its length " +
+                             std::to_wstring(lengthReads_) + L" times";
+  SetWindowTextW(reads_, shown.c_str());
 }
 
 void DecoderWindow::ShowStatus() {

@@ -39,6 +39,7 @@ class DecoderWindow {
   void RunScript(bool run);
   void SetPace(Pace pace);
   void ShowStatus();
+  void ShowReads();
   static LRESULT CALLBACK CountReads(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
 
   HWND hwnd_ = nullptr;
@@ -49,6 +50,7 @@ class DecoderWindow {
   HWND status_ = nullptr;
   HWND reads_ = nullptr;
   unsigned textReads_ = 0;
+  unsigned lengthReads_ = 0;
   HFONT font_ = nullptr;
   Options options_;
   ContestScript script_;

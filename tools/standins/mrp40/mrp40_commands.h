@@ -8,7 +8,8 @@ namespace standin_mrp40 {
 // The window Corvane looks for by title; its fourth child is the decoded-text edit.
 constexpr wchar_t kMainTitle[] = L"MRP40 Morse Decoder";
 constexpr wchar_t kMainClass[] = L"Mrp40StandInMain";
-// A label after the text window: "Text read <n> times", counting WM_GETTEXT sent to the text window.
+// A label after the text window: "Text read <n> times, its length <m> times", counting WM_GETTEXT and
+// WM_GETTEXTLENGTH sent to the text window.
 constexpr int kTextReadsId = 105;
 
 // COPYDATASTRUCT::dwData of a WM_COPYDATA sent to the main window. Where a command takes data, it is

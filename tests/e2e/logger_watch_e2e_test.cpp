@@ -11,19 +11,35 @@
 namespace e2e {
 namespace {
 
-using LoggerWatch = CorvaneWithLogger;
+// The watch looks for the contest window once a second, and closes Corvane when it is gone.
+constexpr std::chrono::milliseconds kThreeLooks{3000};
 
-TEST_F(LoggerWatch, HideBoxHidesAndShowsTheContestWindow) {
+class LoggerWatch : public CorvaneWithLogger {
+ protected:
+  // Proof that Corvane's timers still run: a heard number the logger's user types is copied back.
+  void ExpectCopiedBack(const std::wstring& number) {
+    logger_.SetTargetText(lg::kHeardNumberId, number);
+    EXPECT_TRUE(WaitUntil([&] { return corvane_.Text(cv::kEdNR1) == number; }))
+        << "Corvane no longer copies the logger's heard number; it " << (corvane_.Running() ? "runs" : "has ended");
+  }
+};
+
+TEST_F(LoggerWatch, HideBoxHidesAndShowsTheContestWindowAndCorvaneStaysOpen) {
+  WaitUntilWatching();
   HWND contest = logger_.TopWindow(lg::kContestClass);
   ASSERT_TRUE(Click(corvane_.Control(cv::kCbHide)));
   EXPECT_TRUE(WaitUntil([&] { return logger_.ContestStatus() == L"Contest window: hidden"; }))
       << Printable(logger_.ContestStatus());
   EXPECT_FALSE(IsWindowVisible(contest));
+  // Hidden is not gone: the watch looks several times while the window is hidden, and Corvane goes on.
+  Settle(kThreeLooks);
+  ExpectCopiedBack(L"579");
+  EXPECT_TRUE(corvane_.Running());
+
   ASSERT_TRUE(Click(corvane_.Control(cv::kCbHide)));
   EXPECT_TRUE(WaitUntil([&] { return logger_.ContestStatus() == L"Contest window: visible"; }))
       << Printable(logger_.ContestStatus());
-  // Hiding is not the window going away: Corvane stays open.
-  EXPECT_TRUE(corvane_.Running());
+  EXPECT_TRUE(IsWindowVisible(contest));
 }
 
 TEST_F(LoggerWatch, CorvaneClosesWhenTheContestWindowCloses) {

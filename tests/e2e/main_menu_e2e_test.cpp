@@ -57,12 +57,7 @@ TEST_F(MainMenu, StartMrp40RunsTheProgramAtItsPath) {
   // Showing the RX window is the menu action's last step: a box would have come before it.
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(corvane_.Rx()) != FALSE; })) << "the RX window stays hidden";
   ExpectNoMessageBox();
-
-  // Corvane first: it would close itself when the program's contest window goes.
-  corvane_.End();
-  Process program;
-  ASSERT_TRUE(program.Adopt(launchedId));
-  program.End();
+  // The program Corvane launched is in the test's job: it ends with the test, after Corvane.
 }
 
 enum class Closed { SettingsWindow, MainWindow };
@@ -70,40 +65,54 @@ enum class Closed { SettingsWindow, MainWindow };
 struct SettingsCase {
   const char* name;
   Closed closed;
-  bool pathSaved;
+  bool saved;  // the settings window's edits and position
 };
 
 void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 
 std::string SettingsCaseName(const testing::TestParamInfo<SettingsCase>& c) { return c.param.name; }
 
-class SettingsWindow : public DeskTest, public testing::WithParamInterface<SettingsCase> {};
+class SettingsWindow : public DeskTest, public testing::WithParamInterface<SettingsCase> {
+ protected:
+  // Replaces the field's text as a user does: a click into it, everything selected, the new text typed.
+  void Retype(HWND field, const std::wstring& text) {
+    ASSERT_TRUE(Click(field));
+    ASSERT_TRUE(WaitUntil([&] { return FocusedWindowOf(field) == field; }));
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    TypeChars(text);
+    ASSERT_TRUE(WaitUntil([&] { return ReadText(field) == text; }))
+        << "the field shows \"" << Printable(ReadText(field)) << "\"";
+  }
+};
 
+// Everything the settings window's close writes differs from what the file held: a close that skipped
+// a write leaves the old value behind.
 TEST_P(SettingsWindow, ShowsStoredPathsAndSavesAnEditOnlyWhenItCloses) {
   const SettingsCase& c = GetParam();
   const std::wstring oldMrp = L"C:\\Radio\\MRP40\\MRP40.exe";
-  const std::wstring skimmer = L"C:\\Radio\\Skimmer\\CwSkimmer.exe";
+  const std::wstring oldSkimmer = L"C:\\Radio\\Skimmer\\CwSkimmer.exe";
   const std::wstring newMrp = L"D:\\Decoders\\MRP40.exe";
-  ASSERT_TRUE(corvane_.WriteIni("[Settings]\r\nMRP=" + Ascii(oldMrp) + "\r\nCWSkimmer=" + Ascii(skimmer) +
+  const std::wstring newSkimmer = L"D:\\Decoders\\CwSkimmer.exe";
+  ASSERT_TRUE(corvane_.WriteIni("[Settings]\r\nMRP=" + Ascii(oldMrp) + "\r\nCWSkimmer=" + Ascii(oldSkimmer) +
                                 "\r\nTop=150\r\nLeft=200\r\n"));
   StartCorvane();
   corvane_.PostMenu(cv::kMenuSettings);
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(corvane_.Settings()) != FALSE; }))
       << "the settings window did not show";
-  const POINT at = TopLeftOf(corvane_.Settings());
+  POINT at = TopLeftOf(corvane_.Settings());
   EXPECT_EQ(at.x, 200);
   EXPECT_EQ(at.y, 150);
-  HWND mrpField = corvane_.SettingsControl(cv::kEdPathMRP);
-  EXPECT_EQ(ReadText(mrpField), oldMrp);
-  EXPECT_EQ(ReadText(corvane_.SettingsControl(cv::kEdPathCWSkimmer)), skimmer);
+  EXPECT_EQ(ReadText(corvane_.SettingsControl(cv::kEdPathMRP)), oldMrp);
+  EXPECT_EQ(ReadText(corvane_.SettingsControl(cv::kEdPathCWSkimmer)), oldSkimmer);
 
-  ASSERT_TRUE(Click(mrpField));
-  ASSERT_TRUE(WaitUntil([&] { return FocusedWindowOf(mrpField) == mrpField; }));
-  // Selected first so that the typing replaces the old path, as a user's select-all would.
-  SendMessageW(mrpField, EM_SETSEL, 0, -1);
-  TypeChars(newMrp);
-  ASSERT_TRUE(WaitUntil([&] { return ReadText(mrpField) == newMrp; }))
-      << "the field shows \"" << Printable(ReadText(mrpField)) << "\"";
+  // The listener moves the window and changes both paths.
+  SetWindowPos(corvane_.Settings(), nullptr, 260, 180, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  at = TopLeftOf(corvane_.Settings());
+  ASSERT_EQ(at.x, 260);
+  ASSERT_EQ(at.y, 180);
+  Retype(corvane_.SettingsControl(cv::kEdPathMRP), newMrp);
+  Retype(corvane_.SettingsControl(cv::kEdPathCWSkimmer), newSkimmer);
+  ASSERT_FALSE(HasFatalFailure());
 
   if (c.closed == Closed::SettingsWindow) {
     corvane_.PostClose(corvane_.Settings());
@@ -112,11 +121,13 @@ TEST_P(SettingsWindow, ShowsStoredPathsAndSavesAnEditOnlyWhenItCloses) {
     EXPECT_TRUE(corvane_.Running());
   } else {
     CloseMainAndExpectExit();
+    // Proof that this close wrote what it writes.
+    ExpectMainSaved(100, 100, L"0");
   }
-  EXPECT_EQ(Ini(L"Settings", L"MRP"), c.pathSaved ? newMrp : oldMrp);
-  EXPECT_EQ(Ini(L"Settings", L"CWSkimmer"), skimmer);
-  EXPECT_EQ(Ini(L"Settings", L"Top"), L"150");
-  EXPECT_EQ(Ini(L"Settings", L"Left"), L"200");
+  EXPECT_EQ(Ini(L"Settings", L"MRP"), c.saved ? newMrp : oldMrp);
+  EXPECT_EQ(Ini(L"Settings", L"CWSkimmer"), c.saved ? newSkimmer : oldSkimmer);
+  EXPECT_EQ(Ini(L"Settings", L"Top"), c.saved ? L"180" : L"150");
+  EXPECT_EQ(Ini(L"Settings", L"Left"), c.saved ? L"260" : L"200");
 }
 
 INSTANTIATE_TEST_SUITE_P(

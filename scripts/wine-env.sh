@@ -51,9 +51,16 @@ corvane_wine_cleanup() {
 }
 trap corvane_wine_cleanup EXIT
 
+# Run as root, the server (which opens every file for Wine's programs) drops CAP_DAC_OVERRIDE: Windows
+# refuses to write a read-only file even to an administrator, and so does root without it.
+corvane_server=(wineserver -p)
+if [[ $(id -u) == 0 ]] && setpriv --inh-caps=-dac_override --bounding-set=-dac_override true 2>/dev/null; then
+  corvane_server=(setpriv --inh-caps=-dac_override --bounding-set=-dac_override wineserver -p)
+fi
+
 # The first Wine process of a prefix starts Wine's service processes, and they keep its standard
 # output open. Starting them here with output to /dev/null, under a wineserver that stays up until
 # cleanup, keeps any later runner that reads a Wine program's output through a pipe from waiting for ever.
-wineserver -p >/dev/null 2>&1 </dev/null
+"${corvane_server[@]}" >/dev/null 2>&1 </dev/null
 wineboot -i >/dev/null 2>&1 </dev/null
 export CORVANE_WINE_ENV=ready

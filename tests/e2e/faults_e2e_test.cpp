@@ -24,8 +24,9 @@ namespace {
 
 namespace sk = standin_skimmer;
 
-// A window that shows no change for longer than this looks frozen to the listener.
-constexpr DWORD kLivelyMs = 1500;
+// A live window answers and repaints within this even on a loaded machine; a frozen one stays frozen
+// for as long as the logger hangs (20 s) or the flood runs.
+constexpr DWORD kLivelyMs = kFrozenAfterMs;
 
 // The flood is known to run past the first of these, and the memory is compared after the second:
 // some four seconds of spots here, far more than anything Corvane may hold.
@@ -264,7 +265,9 @@ class FaultsSettingsFile : public DeskTest, public testing::WithParamInterface<R
     DeskTest::TearDown();
     Release();
   }
-  // False when this system lets the test's user write all the same.
+  // False when the system lets the file be written all the same. (Under Wine run as root, the
+  // read-only attribute holds only while the Wine server runs without CAP_DAC_OVERRIDE, as
+  // scripts/wine-env.sh starts it.)
   bool Refuse() {
     const std::wstring path = corvane_.IniPath();
     if (GetParam().refusal == Refusal::HeldOpen) {
@@ -290,10 +293,7 @@ class FaultsSettingsFile : public DeskTest, public testing::WithParamInterface<R
 TEST_P(FaultsSettingsFile, IsReadAtStartAndCloseReportsItAndLeavesItAsItWas) {
   const std::string contents = "[Main]\r\nTop=140\r\nLeft=260\r\nHide=1\r\n";
   ASSERT_TRUE(corvane_.WriteIni(contents));
-  if (!Refuse()) {
-    // Wine run as root: the attribute only clears the file's write bits, which stop no root process.
-    GTEST_SKIP() << "this system lets the test's user write to the file all the same";
-  }
+  ASSERT_TRUE(Refuse()) << "the settings file takes writes all the same, so this case would prove nothing";
   StartCorvane();
   const POINT at = TopLeftOf(corvane_.Main());
   EXPECT_EQ(at.x, 260);

@@ -19,7 +19,7 @@ TEST_F(HungLogger, FieldsKeepWorkingWhileTheLoggerHangs) {
   // hold Corvane until the logger woke up, long after this test's deadline.
   Type(cv::kEdCallHRD, L"dl1");
   Type(cv::kEdNR1, L"5");
-  EXPECT_TRUE(Answers(corvane_.Main(), 3000)) << "Corvane's window does not answer";
+  EXPECT_TRUE(Answers(corvane_.Main(), kFrozenAfterMs)) << "Corvane's window does not answer";
   EXPECT_TRUE(corvane_.Running());
 }
 

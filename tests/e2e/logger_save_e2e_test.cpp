@@ -43,7 +43,7 @@ TEST_F(LoggerSave, ClearsArriveOnlyAfterTheLoggersQuestionIsAnswered) {
   // While the logger asks, Corvane's entry and the logger's stay as they are.
   EXPECT_EQ(corvane_.Text(cv::kEdCallHRD), L"DL1ABC");
   EXPECT_EQ(logger_.TargetText(lg::kHeardCallsignId), L"DL1ABC");
-  EXPECT_TRUE(Answers(corvane_.Main(), 3000)) << "Corvane stopped painting and answering while the logger asked";
+  EXPECT_TRUE(Answers(corvane_.Main(), kFrozenAfterMs)) << "Corvane stopped painting and answering while the logger asked";
 
   ASSERT_TRUE(PressButton(question, IDYES));
   ASSERT_TRUE(WaitUntil([&] { return !logger_.SavedQsos().empty(); })) << "the logger saved nothing";
@@ -78,7 +78,7 @@ TEST_F(LoggerSave, ASaveThatNeverAnswersKeepsTheFieldsAndSaysSo) {
                                      {cv::kEdCallWKD, L"OK1XYZ"}, {cv::kEdNR2, L"012"}}) {
     EXPECT_EQ(corvane_.Text(field), text) << FieldName(field);
   }
-  EXPECT_TRUE(Answers(corvane_.Main(), 3000));
+  EXPECT_TRUE(Answers(corvane_.Main(), kFrozenAfterMs));
 }
 
 // The logger runs with its new-QSO window closed: there is no toolbar to press, so nothing is saved.

@@ -52,6 +52,13 @@ class SkimmerLink : public DeskTest {
         << "the stand-in's client shows \"" << Printable(skimmer.ClientStatus()) << "\"";
   }
   std::wstring MissingPath() const { return corvane_.Folder() + L"\\nowhere\\CwSkimmer.exe"; }
+  // Proof that Corvane's decoder tick, which ends with the skimmer watchdog, has run `ticks` more
+  // times (one each 500 ms): each tick that finds MRP40 asks for the length of its text.
+  void WaitForTicks(unsigned ticks) {
+    const unsigned from = mrp40_.LengthReads();
+    ASSERT_TRUE(WaitUntil([&] { return mrp40_.LengthReads() >= from + ticks; }))
+        << "Corvane's decoder tick has stopped";
+  }
 };
 
 TEST_F(SkimmerLink, StartCwSkimmerLaunchesItAndLogsInByteForByte) {
@@ -90,13 +97,15 @@ TEST_F(SkimmerLink, AClickedNumberGoesToTheHeardNumberAndTheLoggerAsDigits) {
 }
 
 TEST_F(SkimmerLink, TheStandInsExitDropsTheLinkAndNothingReconnectsByItself) {
+  StartMrp40();  // its questions count Corvane's ticks
   StartSkimmer();
   StartCorvaneWithSkimmerPath(MissingPath());
   StartSkimmerFromAMissingPath();
   ExpectLoggedIn(skimmer_);
   ASSERT_TRUE(skimmer_.Quit());
   StartSkimmer();
-  Settle(std::chrono::milliseconds(2500));
+  // Five ticks with a server listening again: longer than two of the attempts' one-second pauses.
+  WaitForTicks(5);
   EXPECT_EQ(skimmer_.Connections(), 0u) << "only \"Start CW Skimmer\" connects";
   StartSkimmerFromAMissingPath();
   ExpectLoggedIn(skimmer_);
@@ -105,6 +114,7 @@ TEST_F(SkimmerLink, TheStandInsExitDropsTheLinkAndNothingReconnectsByItself) {
 // The watchdog looks for exactly "CwSkimmer.exe": a server run under any other name is dropped on
 // the next tick, and the one of that name keeps its link.
 TEST_F(SkimmerLink, TheWatchdogDropsTheLinkUnlessAProgramOfTheExactNameRuns) {
+  StartMrp40();  // its questions count Corvane's ticks
   StartCorvaneWithSkimmerPath(MissingPath());
   SkimmerStandIn renamed(corvane_.CopyInAs(SkimmerStandIn::DefaultExe(), L"cwskimmer.exe"));
   ASSERT_TRUE(renamed.Start());
@@ -116,19 +126,23 @@ TEST_F(SkimmerLink, TheWatchdogDropsTheLinkUnlessAProgramOfTheExactNameRuns) {
   StartSkimmer();
   StartSkimmerFromAMissingPath();
   ExpectLoggedIn(skimmer_);
-  Settle(std::chrono::milliseconds(1500));
+  // The watchdog has looked at least twice since the login, the last look a tick ago.
+  WaitForTicks(3);
   EXPECT_EQ(skimmer_.ClientStatus(), L"Logged in") << "the link was dropped with CwSkimmer.exe running";
 }
 
 TEST_F(SkimmerLink, CancellingTheAttemptsLeavesCorvaneWorkingAndUnconnected) {
   StartLogger();
+  StartMrp40();  // its questions count Corvane's ticks
   StartCorvaneWithSkimmerPath(MissingPath());
   StartSkimmerFromAMissingPath();
   Type(cv::kEdCallHRD, L"qq1abc");  // the attempts do not hold up the fields
   ExpectLoggerText(lg::kHeardCallsignId, L"QQ1ABC");
   corvane_.PostMenu(cv::kMenuStartSkimmer);  // "Cancel CW Skimmer connection" while connecting
   StartSkimmer();
-  Settle(std::chrono::milliseconds(2500));
+  // A tick comes only after the cancel posted before it; five of them with a server listening are
+  // longer than two of the attempts' one-second pauses.
+  WaitForTicks(5);
   EXPECT_EQ(skimmer_.Connections(), 0u) << "the attempts went on after the cancel";
   ExpectNoMessageBox();
   Type(cv::kEdNR1, L"5nn");

@@ -42,7 +42,7 @@ bool CorvaneApp::Start() {
       if (!Control(id)) return false;
     }
     return true;
-  });
+  }, kStartDeadline);
 }
 
 bool CorvaneApp::WaitForExit(DWORD milliseconds) const {

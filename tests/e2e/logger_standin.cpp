@@ -23,7 +23,7 @@ bool LoggerStandIn::Start(const std::wstring& args) {
     return FindTopWindow(ids::kControlClass, process_.Id()) &&
            FindTopWindow(ids::kContestClass, process_.Id()) &&
            (!newQso || (FindTopWindow(ids::kNewQsoClass, process_.Id()) && Target(ids::kSaveToolbarId)));
-  });
+  }, kStartDeadline);
   decoysAtStart_ = DecoyTexts();
   return ready;
 }

@@ -55,16 +55,18 @@ std::wstring SkimmerStandIn::DefaultExe() {
 bool SkimmerStandIn::Start(const std::wstring& args) {
   const std::wstring folder = std::filesystem::path(exe_).parent_path().wstring();
   if (!process_.Start(exe_, args, folder)) return false;
-  return WaitUntil([&] { return Listening(); });
+  return WaitUntil([&] { return Listening(); }, kStartDeadline);
 }
 
 bool SkimmerStandIn::Adopt() {
   HWND window = nullptr;
-  if (!WaitUntil([&] { return (window = FindTopWindow(skimmer::kMainClass)) != nullptr; })) return false;
+  if (!WaitUntil([&] { return (window = FindTopWindow(skimmer::kMainClass)) != nullptr; }, kStartDeadline)) {
+    return false;
+  }
   DWORD id = 0;
   GetWindowThreadProcessId(window, &id);
   if (!process_.Adopt(id)) return false;
-  return WaitUntil([&] { return Listening(); });
+  return WaitUntil([&] { return Listening(); }, kStartDeadline);
 }
 
 HWND SkimmerStandIn::MainWindow() const {

@@ -21,6 +21,7 @@ public:
         }
     }
     void FocusField(corvane::entry::Field) override {}
+    void ShowFieldLight(corvane::entry::Field, corvane::entry::Light) override {}
 
 private:
     static std::size_t Index(corvane::entry::Field field) { return static_cast<std::size_t>(field); }

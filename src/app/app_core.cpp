@@ -3,6 +3,8 @@
 
 #include "app/app_error.h"
 #include "app/error_report.h"
+#include "app/menu_lights.h"
+#include "app/window_ids.h"
 #include "app/position_settings.h"
 #include "app/program_launcher.h"
 
@@ -24,7 +26,7 @@ AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const R
       rxPane_(rxWindow.pane),
       bridge_(platform.windows),
       panel_(host, bridge_, platform.boxes),
-      watch_(bridge_, *this, [this](std::u16string_view text) { SetField(entry::Field::NR1, text); }),
+      watch_(bridge_, *this, [this](std::u16string_view text) { SetField(entry::Field::NR1, text); }, panel_),
       capture_(platform.windows),
       rxWindow_(rxWindow.view, flow_, *this),
       rxEvents_(platform_, rxWindow_),
@@ -32,6 +34,7 @@ AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const R
 
 void AppCore::FormCreate() {
     host_.StartTimer(Timer::Timer1, kTimer1Interval);
+    ShowMenuLights();
     RunSettingsAccess(SettingsAccess::MainCreated, *this, platform_.profile, platform_.module);
 }
 
@@ -67,6 +70,23 @@ void AppCore::CwTimerTimer() {
         rxPane_.HideCaret();
     }
     skimmer_.SkimmerWatchdog();
+    ShowMenuLights();
+}
+
+void AppCore::ConnectingChanged(bool connecting) {
+    host_.ShowSkimmerConnecting(connecting);
+    ShowMenuLights();
+}
+
+void AppCore::ShowMenuLights() {
+    // Only a change redraws the menu bar: the decoder tick's own cost stays as it was.
+    const auto show = [this](int command, ui::LightMark mark, ui::LightMark& shown) {
+        if (mark == shown) return;
+        shown = mark;
+        host_.ShowMenuMark(command, mark);
+    };
+    show(ids::kMenuStartMrp40, MarkOf(capture_.Light()), mrpMark_);
+    show(ids::kMenuStartSkimmer, MarkOf(skimmer_.Light()), skimmerMark_);
 }
 
 void AppCore::S1Click() {

@@ -104,7 +104,9 @@ private:
     void StartRetryTimer(std::chrono::milliseconds pause) override { host_.StartTimer(Timer::SkimmerRetry, pause); }
     void StopRetryTimer() override { host_.StopTimer(Timer::SkimmerRetry); }
     void ShowWarning(std::u16string_view text, std::u16string_view caption) override;
-    void ConnectingChanged(bool connecting) override { host_.ShowSkimmerConnecting(connecting); }
+    void ConnectingChanged(bool connecting) override;
+    // The menu bar's marks follow the decoder tick and the connection attempts.
+    void ShowMenuLights();
     void StartDecoderTick();
 
     PlatformServices platform_;
@@ -121,6 +123,7 @@ private:
 
     std::u16string mrpPath_, skimmerPath_;  // as read at start; used until the next start
     bool closing_ = false;                  // a close under way is not started again by Timer2
+    ui::LightMark mrpMark_ = ui::LightMark::None, skimmerMark_ = ui::LightMark::None;  // as shown
 };
 
 }  // namespace corvane::app

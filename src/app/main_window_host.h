@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "entry/entry_view.h"
+#include "ui/light_mark.h"
 #include "ui/menu_table.h"
 #include "ui/window_position.h"
 
@@ -25,6 +26,8 @@ public:
     virtual int PopUpAtCursor(ui::MenuTable menu) = 0;
     // While connecting, "Start CW Skimmer" offers to cancel instead.
     virtual void ShowSkimmerConnecting(bool connecting) = 0;
+    // The state mark beside a menu bar item's caption; called only when it changes.
+    virtual void ShowMenuMark(int commandId, ui::LightMark mark) = 0;
     // Destroys the main window, which ends the event loop and the program.
     virtual void EndProgram() = 0;
 };

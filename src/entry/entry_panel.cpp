@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "entry/field_light.h"
+
 namespace corvane::entry {
 
 namespace {
@@ -79,11 +81,39 @@ void EntryPanel::ClearAll() {
 }
 
 void EntryPanel::Push(Field field, std::u16string_view text) {
+    logger::Delivery delivery = logger::Delivery::NotDelivered;
     switch (field) {
-        case Field::CallHRD: bridge_.PushHeardCall(text); break;
-        case Field::NR1: bridge_.PushHeardNumber(text); break;
-        case Field::CallWKD: bridge_.PushWorkedCall(text); break;
-        case Field::NR2: bridge_.PushWorkedNumber(text); break;
+        case Field::CallHRD: delivery = bridge_.PushHeardCall(text); break;
+        case Field::NR1: delivery = bridge_.PushHeardNumber(text); break;
+        case Field::CallWKD: delivery = bridge_.PushWorkedCall(text); break;
+        case Field::NR2: delivery = bridge_.PushWorkedNumber(text); break;
+    }
+    SetLight(field, LightAfterPush(delivery));
+}
+
+void EntryPanel::SetLight(Field field, Light light) {
+    Light& shown = lights_[static_cast<std::size_t>(field)];
+    // Most pushes leave the light as it was: the window is asked for nothing then.
+    if (shown == light) return;
+    shown = light;
+    view_.ShowFieldLight(field, light);
+}
+
+void EntryPanel::LoggerWindowGone(logger::LoggerWindow window) {
+    for (Field field : kTabOrder) {
+        if (WindowOf(field) == window) SetLight(field, LightAfterWindowGone(FieldLight(field)));
+    }
+}
+
+void EntryPanel::LoggerWindowBack(logger::LoggerWindow window) {
+    for (Field field : kTabOrder) {
+        if (WindowOf(field) == window && NeedsCatchUp(FieldLight(field))) Push(field, view_.FieldText(field));
+    }
+}
+
+void EntryPanel::LoggerWindowSettling(logger::LoggerWindow window) {
+    for (Field field : kTabOrder) {
+        if (WindowOf(field) == window && FieldLight(field) == Light::NotDelivered) Push(field, view_.FieldText(field));
     }
 }
 

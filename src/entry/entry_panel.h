@@ -1,11 +1,13 @@
 // The QSO entry panel: four fields that follow into the logger on every change, save and clear.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
 #include "entry/entry_view.h"
 #include "logger/logger_bridge.h"
+#include "logger/logger_watch.h"
 #include "platform/shell.h"
 
 namespace corvane::entry {
@@ -20,7 +22,7 @@ inline constexpr std::u16string_view kSaveNotAnswered =
 inline constexpr std::u16string_view kNewQsoWindowMissing =
     u"Quorlog's new-QSO window was not found: the QSO was not saved, so the fields are kept.";
 
-class EntryPanel {
+class EntryPanel : public logger::LoggerPresence {
 public:
     EntryPanel(EntryView& view, logger::LoggerBridge& bridge, platform::MessageBoxes& boxes)
         : view_(view), bridge_(bridge), boxes_(boxes) {}
@@ -47,14 +49,26 @@ public:
     void FieldFocused(Field field) { lastFocused_ = field; }
     void WindowActivated() { view_.FocusField(lastFocused_); }
 
+    Light FieldLight(Field field) const { return lights_[static_cast<std::size_t>(field)]; }
+    // The fields the window fed are no longer held by the logger.
+    void LoggerWindowGone(logger::LoggerWindow window) override;
+    // The catch-up: each field the window feeds whose last push it may not hold is pushed again,
+    // once, with the field's text as it is now (an emptied field empties the logger's control).
+    void LoggerWindowBack(logger::LoggerWindow window) override;
+    // A field whose control the new window did not have yet is tried again: no text reached the
+    // logger then, so the logger still gets each text at most once.
+    void LoggerWindowSettling(logger::LoggerWindow window) override;
+
 private:
     void Push(Field field, std::u16string_view text);
     void ClearAll();
+    void SetLight(Field field, Light light);
 
     EntryView& view_;
     logger::LoggerBridge& bridge_;
     platform::MessageBoxes& boxes_;
     Field lastFocused_ = Field::CallHRD;
+    std::array<Light, 4> lights_{};  // in the order of Field
 };
 
 }  // namespace corvane::entry

@@ -9,6 +9,10 @@ namespace corvane::entry {
 // In the Tab order.
 enum class Field { CallHRD, NR1, CallWKD, NR2 };
 
+// Whether the logger holds a field's text, after the field's last push; NeverPushed shows nothing
+// special.
+enum class Light { NeverPushed, Delivered, NotDelivered, NoAnswer };
+
 class EntryView {
 public:
     virtual ~EntryView() = default;
@@ -17,6 +21,8 @@ public:
     // Stores the text as the upper-case control does; raises no change event of its own.
     virtual void SetFieldText(Field field, std::u16string_view text) = 0;
     virtual void FocusField(Field field) = 0;
+    // Without a change of size or layout. Called only when the light changes.
+    virtual void ShowFieldLight(Field field, Light light) = 0;
 };
 
 }  // namespace corvane::entry

@@ -22,19 +22,34 @@ WindowHandle LoggerBridge::FindContestWindow() { return windows_.FindTopWindowBy
 
 WindowHandle LoggerBridge::FindNewQsoWindow() { return windows_.FindTopWindowByClass(paths::kNewQsoWindowClass); }
 
-void LoggerBridge::PushAlong(WindowHandle top, ChildPath path, std::u16string_view text) {
-    const WindowHandle target = FindChildByPath(windows_, top, path);
-    if (target != kNoWindow) windows_.SetText(target, text);
+Delivery DeliveryOf(std::initializer_list<std::optional<Reply>> controls) {
+    bool noAnswer = false;
+    for (const std::optional<Reply>& reply : controls) {
+        if (!reply || *reply == Reply::Gone) return Delivery::NotDelivered;
+        if (*reply == Reply::NoAnswer) noAnswer = true;
+    }
+    return noAnswer ? Delivery::NoAnswer : Delivery::Delivered;
 }
 
-void LoggerBridge::PushHeardCall(std::u16string_view text) { PushAlong(FindContestWindow(), paths::kHeardCall, text); }
-
-void LoggerBridge::PushHeardNumber(std::u16string_view text) {
-    PushAlong(FindContestWindow(), paths::kHeardNumber, text);
+std::optional<Reply> LoggerBridge::SetTextOf(WindowHandle target, std::u16string_view text) {
+    if (target == kNoWindow) return std::nullopt;
+    return windows_.SetText(target, text);
 }
 
-void LoggerBridge::PushWorkedNumber(std::u16string_view text) {
-    PushAlong(FindContestWindow(), paths::kWorkedNumber, text);
+Delivery LoggerBridge::PushAlong(WindowHandle top, ChildPath path, std::u16string_view text) {
+    return DeliveryOf({SetTextOf(FindChildByPath(windows_, top, path), text)});
+}
+
+Delivery LoggerBridge::PushHeardCall(std::u16string_view text) {
+    return PushAlong(FindContestWindow(), paths::kHeardCall, text);
+}
+
+Delivery LoggerBridge::PushHeardNumber(std::u16string_view text) {
+    return PushAlong(FindContestWindow(), paths::kHeardNumber, text);
+}
+
+Delivery LoggerBridge::PushWorkedNumber(std::u16string_view text) {
+    return PushAlong(FindContestWindow(), paths::kWorkedNumber, text);
 }
 
 WindowHandle LoggerBridge::FindWorkedCallContainer(WindowHandle newQso) {
@@ -44,17 +59,14 @@ WindowHandle LoggerBridge::FindWorkedCallContainer(WindowHandle newQso) {
     return windows_.FindChild(newQso, first, paths::kPanel);
 }
 
-void LoggerBridge::PushWorkedCall(std::u16string_view text) {
+Delivery LoggerBridge::PushWorkedCall(std::u16string_view text) {
     const WindowHandle newQso = FindNewQsoWindow();
-    if (newQso == kNoWindow) return;
+    if (newQso == kNoWindow) return Delivery::NotDelivered;
     const WindowHandle panel = FindChildByPath(windows_, FindWorkedCallContainer(newQso), paths::kWorkedCallPanel);
-    if (panel == kNoWindow) return;
-    if (const WindowHandle memo = FindNthChild(windows_, panel, paths::kWorkedCallMemo); memo != kNoWindow) {
-        windows_.SetText(memo, text);
-    }
-    if (const WindowHandle edit = FindNthChild(windows_, panel, paths::kWorkedCallEdit); edit != kNoWindow) {
-        windows_.SetText(edit, text);
-    }
+    if (panel == kNoWindow) return Delivery::NotDelivered;
+    const std::optional<Reply> memo = SetTextOf(FindNthChild(windows_, panel, paths::kWorkedCallMemo), text);
+    const std::optional<Reply> edit = SetTextOf(FindNthChild(windows_, panel, paths::kWorkedCallEdit), text);
+    return DeliveryOf({memo, edit});
 }
 
 std::optional<std::u16string> LoggerBridge::ReadHeardNumber() {

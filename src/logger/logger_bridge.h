@@ -1,6 +1,7 @@
 // Every operation Corvane performs on the contest logger's windows.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,18 @@ enum class SaveOutcome {
     NoAnswer,    // the logger stopped answering: the press may or may not be handled later
 };
 
+// What became of a push, over every control the field feeds: all took the text; one was not found
+// (no logger, a closed window, another layout) or was gone before it answered; or one did not answer
+// in time (it may still take the text when the logger wakes up). Not found outweighs no answer: the
+// logger will not hold the whole text either way, and no waiting mends a missing control.
+enum class Delivery { Delivered, NotDelivered, NoAnswer };
+
+// A missing control is std::nullopt; the others say how their window replied.
+Delivery DeliveryOf(std::initializer_list<std::optional<platform::Reply>> controls);
+
+// The two top windows a push starts from.
+enum class LoggerWindow { Contest, NewQso };
+
 // No state: each operation finds its top window again and walks its whole path afresh, so a
 // logger restarted meanwhile is simply found again. A missing window is no error.
 class LoggerBridge {
@@ -28,11 +41,12 @@ public:
 
     // A push that the logger did not answer in time still reaches it when it wakes up: the system
     // keeps the message, in order, so its control ends up with the newest text.
-    void PushHeardCall(std::u16string_view text);
-    void PushHeardNumber(std::u16string_view text);
-    void PushWorkedNumber(std::u16string_view text);
+    // The outcome is known from the push's own replies: telling it costs no further call.
+    Delivery PushHeardCall(std::u16string_view text);
+    Delivery PushHeardNumber(std::u16string_view text);
+    Delivery PushWorkedNumber(std::u16string_view text);
     // Into the worked-call memo, then the worked-call edit; either may be missing alone.
-    void PushWorkedCall(std::u16string_view text);
+    Delivery PushWorkedCall(std::u16string_view text);
     // The heard-number control's text, at most nine characters; nothing when it is not there or
     // did not answer.
     std::optional<std::u16string> ReadHeardNumber();
@@ -42,7 +56,8 @@ public:
 
 private:
     platform::WindowHandle FindWorkedCallContainer(platform::WindowHandle newQso);
-    void PushAlong(platform::WindowHandle top, ChildPath path, std::u16string_view text);
+    std::optional<platform::Reply> SetTextOf(platform::WindowHandle target, std::u16string_view text);
+    Delivery PushAlong(platform::WindowHandle top, ChildPath path, std::u16string_view text);
 
     platform::WindowSystem& windows_;
 };

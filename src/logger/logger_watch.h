@@ -17,12 +17,25 @@ public:
     virtual void CloseMainWindow() = 0;
 };
 
+// Told when a top window of the logger is found missing, or found again, by a tick. A window
+// replaced between two ticks is told as gone, then back. A window that has just appeared may still
+// be making its controls: for kSettlingTicks ticks after it is back it is told as settling.
+class LoggerPresence {
+public:
+    virtual ~LoggerPresence() = default;
+    virtual void LoggerWindowGone(LoggerWindow window) = 0;
+    virtual void LoggerWindowBack(LoggerWindow window) = 0;
+    virtual void LoggerWindowSettling(LoggerWindow window) = 0;
+};
+
+inline constexpr int kSettlingTicks = 4;
+
 class LoggerWatch {
 public:
     using SetHeardNumber = std::function<void(std::u16string_view)>;
 
-    LoggerWatch(LoggerBridge& bridge, WatchHost& host, SetHeardNumber setHeardNumber)
-        : bridge_(bridge), host_(host), setHeardNumber_(std::move(setHeardNumber)) {}
+    LoggerWatch(LoggerBridge& bridge, WatchHost& host, SetHeardNumber setHeardNumber, LoggerPresence& presence)
+        : bridge_(bridge), host_(host), setHeardNumber_(std::move(setHeardNumber)), presence_(presence) {}
 
     void Timer1Timer();
     void Timer2Timer();
@@ -33,9 +46,19 @@ public:
     bool Watching() const { return watching_; }
 
 private:
+    struct Seen {
+        platform::WindowHandle handle = platform::kNoWindow;
+        int settlingTicks = 0;
+    };
+    void Follow(LoggerWindow window, platform::WindowHandle now, Seen& seen);
+
     LoggerBridge& bridge_;
     WatchHost& host_;
     SetHeardNumber setHeardNumber_;
+    LoggerPresence& presence_;
+    // What the previous tick found, compared only for identity and never sent anything: another
+    // handle is another window, whose controls hold none of what its predecessor took.
+    Seen seenContest_, seenNewQso_;
     // Once the contest window has been seen, its disappearance closes Corvane; there is no way back.
     bool watching_ = false;
 };

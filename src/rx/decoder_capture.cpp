@@ -12,7 +12,14 @@ constexpr char16_t kSha = u'\u0428';        // MRP40's zero with a stroke
 
 }  // namespace
 
+DecoderLight DecoderCapture::Light() const {
+    if (!looked_) return DecoderLight::NotLooked;
+    if (decoderWnd_ == platform::kNoWindow) return DecoderLight::NotFound;
+    return notAnswering_ ? DecoderLight::NotAnswering : DecoderLight::BeingRead;
+}
+
 bool DecoderCapture::FindDecoderWindow() {
+    looked_ = true;
     decoderWnd_ = windows_.FindTopWindowByTitle(kDecoderTitle);
     return decoderWnd_ != platform::kNoWindow;
 }
@@ -26,6 +33,7 @@ platform::WindowHandle DecoderCapture::TextWindow() {
 }
 
 std::u16string DecoderCapture::LeaveAlone() {
+    notAnswering_ = true;
     readsLeftOut_ = kReadsLeftOutAfterNoAnswer;
     return {};
 }
@@ -40,6 +48,7 @@ std::u16string DecoderCapture::GetDecoderText() {
 
     const platform::WindowHandle textWindow = TextWindow();
     if (textWindow == platform::kNoWindow) {
+        notAnswering_ = false;
         decoderTextLen_ = 0;
         return result;
     }
@@ -48,6 +57,7 @@ std::u16string DecoderCapture::GetDecoderText() {
     if (length.reply == platform::Reply::NoAnswer) return LeaveAlone();
     // A window that claims more would have Corvane allocate and copy whatever it says.
     if (length.Answered() && length.value > kMaxTextLength) return LeaveAlone();
+    notAnswering_ = false;
     const auto n = length.Answered() ? static_cast<std::int32_t>(length.value) : std::int32_t{0};
 
     if (n != decoderTextLen_ && n != 0) {

@@ -12,6 +12,9 @@ namespace corvane::rx {
 
 inline constexpr std::u16string_view kDecoderTitle = u"MRP40 Morse Decoder";
 
+// The state the menu's "Start MRP40" shows; NotLooked until the decoder tick first looks for it.
+enum class DecoderLight { NotLooked, NotFound, BeingRead, NotAnswering };
+
 // Nothing is ever written to MRP40's windows. DecoderTextLen is never reset: a restarted MRP40's
 // text is compared with the length its predecessor left.
 class DecoderCapture {
@@ -32,6 +35,10 @@ public:
     // Far above a weekend's decoded text, far below what a buffer of that many units would cost.
     static constexpr std::size_t kMaxTextLength = 64u * 1024 * 1024;
 
+    // As of the last FindDecoderWindow and read: not answering from a read it did not answer in
+    // time until one it answers.
+    DecoderLight Light() const;
+
     platform::WindowHandle DecoderWnd() const { return decoderWnd_; }
     std::int32_t DecoderTextLen() const { return decoderTextLen_; }
 
@@ -43,6 +50,8 @@ private:
     platform::WindowHandle decoderWnd_ = platform::kNoWindow;
     std::int32_t decoderTextLen_ = 0;
     int readsLeftOut_ = 0;
+    bool looked_ = false;
+    bool notAnswering_ = false;
 };
 
 }  // namespace corvane::rx

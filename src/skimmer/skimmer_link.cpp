@@ -17,6 +17,7 @@ void SkimmerLink::StartConnecting() {
         host_.StopRetryTimer();
     } else {
         Disconnect();
+        dropped_ = false;
         state_ = State::Connecting;
         host_.ConnectingChanged(true);
     }
@@ -79,8 +80,18 @@ bool SkimmerLink::Connected() const {
     return state_ == State::Open && (!closedByPeer_ || reader_.HasNews());
 }
 
+SkimmerLight SkimmerLink::Light() const {
+    switch (state_) {
+        case State::Connecting: return SkimmerLight::Connecting;
+        case State::Open: return Connected() ? SkimmerLight::Connected : SkimmerLight::Dropped;
+        case State::Unconnected: break;
+    }
+    return dropped_ ? SkimmerLight::Dropped : SkimmerLight::Unconnected;
+}
+
 void SkimmerLink::Disconnect() {
     if (state_ == State::Unconnected) return;
+    if (state_ == State::Open) dropped_ = true;
     link_.Disconnect();
     state_ = State::Unconnected;
     reader_ = SkimmerLineReader();

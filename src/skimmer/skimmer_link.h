@@ -33,6 +33,10 @@ inline constexpr std::u16string_view kStoppedReadingText =
 // "Start CW Skimmer" reads so while the attempts run; choosing it then cancels them.
 inline constexpr std::u16string_view kCancelConnectingCaption = u"Cancel CW Skimmer connection";
 
+// The state the menu's "Start CW Skimmer" shows. Dropped: the link was up and is lost (CW Skimmer
+// closed it or is no longer running), until the next "Start CW Skimmer".
+enum class SkimmerLight { Unconnected, Connecting, Connected, Dropped };
+
 // What the link asks of the main window.
 class SkimmerHost {
 public:
@@ -73,6 +77,7 @@ public:
 
     // Open and not closed by the peer, or received data still waits to be handled.
     bool Connected() const;
+    SkimmerLight Light() const;
     // The picked text of the last click that popped the menu up; empty at first.
     const std::u16string& SkimmerCall() const { return skimmerCall_; }
 
@@ -102,6 +107,7 @@ private:
     TelnetProtocol protocol_;    // one per connection
     bool closedByPeer_ = false;
     SkimmerLineReader reader_;   // one per connection
+    bool dropped_ = false;       // an open link was lost since the last "Start CW Skimmer"
     bool handling_ = false;      // the popup is open
     std::u16string skimmerCall_;
 };

@@ -17,7 +17,8 @@ struct Builder {
     }
 
     void Contest() {
-        tree.contest = desktop.AddTopWindow(u"TfmContestNew", u"Contest");
+        tree.contest = options.contestMadeEarlier ? options.contestMadeEarlier
+                                                  : desktop.AddTopWindow(u"TfmContestNew", u"Contest");
         const WindowHandle a = Panel(tree.contest);
         Decoy(Panel(tree.contest), u"TdxEdit");  // a second top panel, never on a path
         const WindowHandle a1 = Panel(a);

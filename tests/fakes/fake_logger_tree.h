@@ -14,6 +14,9 @@ struct LoggerTreeOptions {
     int workedCallEdits = 8;  // "TEdit" children of the worked-call panel (the seventh is the target)
     bool workedCallMemo = true;
     bool toolBarBeforeFirstPanel = true;
+    // A contest window made earlier and still empty: its controls are made under it, as a logger
+    // that is still starting up makes them after its window.
+    WindowHandle contestMadeEarlier = 0;
 };
 
 // Handles of the targets; none where the options leave a target out.

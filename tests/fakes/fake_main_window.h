@@ -18,6 +18,7 @@ public:
     std::u16string FieldText(entry::Field field) override { return texts_[field]; }
     void SetFieldText(entry::Field field, std::u16string_view text) override { texts_[field] = UpperCaseAsEdit(text); }
     void FocusField(entry::Field field) override { focus = field; }
+    void ShowFieldLight(entry::Field field, entry::Light light) override { lights[field] = light; }
 
     void StartTimer(app::Timer timer, std::chrono::milliseconds interval) override {
         running.insert(timer);
@@ -32,6 +33,7 @@ public:
         return popupChoice;
     }
     void ShowSkimmerConnecting(bool connecting) override { skimmerConnecting = connecting; }
+    void ShowMenuMark(int commandId, ui::LightMark mark) override { menuMarks[commandId] = mark; }
     void EndProgram() override { ended = true; }
     ui::TopLeft RestoredTopLeft() const override { return at; }
     void MoveTopLeft(ui::TopLeft to) override { at = to; }
@@ -50,11 +52,13 @@ public:
     bool Running(app::Timer timer) const { return running.count(timer) != 0; }
 
     std::optional<entry::Field> focus;
+    std::map<entry::Field, entry::Light> lights;  // as last shown; absent: never shown
     std::set<app::Timer> running;
     std::map<app::Timer, std::chrono::milliseconds> intervals;
     std::vector<std::size_t> popups;  // the size of each menu popped up
     int popupChoice = 0;              // what the listener picks from the next popup
     bool skimmerConnecting = false;
+    std::map<int, ui::LightMark> menuMarks;  // by command; absent: never shown
     bool hideBox = false;
     int rxWindowShown = 0;
     bool ended = false;

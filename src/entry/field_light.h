@@ -1,0 +1,32 @@
+// How pushes and the logger's comings and goings change a field's light.
+#pragma once
+
+#include "entry/entry_view.h"
+#include "logger/logger_bridge.h"
+
+namespace corvane::entry {
+
+// The top window whose controls take the field's text.
+constexpr logger::LoggerWindow WindowOf(Field field) {
+    return field == Field::CallWKD ? logger::LoggerWindow::NewQso : logger::LoggerWindow::Contest;
+}
+
+constexpr Light LightAfterPush(logger::Delivery delivery) {
+    switch (delivery) {
+        case logger::Delivery::Delivered: return Light::Delivered;
+        case logger::Delivery::NoAnswer: return Light::NoAnswer;
+        case logger::Delivery::NotDelivered: break;
+    }
+    return Light::NotDelivered;
+}
+
+// A window that has gone holds nothing it took, and a text it never answered for is lost with it.
+constexpr Light LightAfterWindowGone(Light light) {
+    return light == Light::NeverPushed ? light : Light::NotDelivered;
+}
+
+// What the logger may not hold is pushed again when its window is back; a field never pushed is
+// left to the logger (the heard number is read back from it).
+constexpr bool NeedsCatchUp(Light light) { return light == Light::NotDelivered || light == Light::NoAnswer; }
+
+}  // namespace corvane::entry

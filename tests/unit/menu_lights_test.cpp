@@ -1,0 +1,103 @@
+// The state marks of "Start MRP40" and "Start CW Skimmer", driven through the application core.
+#include <gtest/gtest.h>
+
+#include "app/app_core.h"
+#include "app/window_ids.h"
+#include "fakes/fake_desktop.h"
+#include "fakes/fake_main_window.h"
+#include "fakes/fake_process_list.h"
+#include "fakes/fake_profile.h"
+#include "fakes/fake_rx_view.h"
+#include "fakes/fake_shell.h"
+#include "fakes/fake_tcp_link.h"
+
+namespace corvane::app {
+namespace {
+
+using ui::LightMark;
+
+class MenuLightsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        processes.processes = std::vector<platform::ProcessEntry>{{u"CwSkimmer.exe", 42}};
+        core.FormCreate();
+    }
+    // The mark shown, and that the window was told of it only when it changed.
+    LightMark Mrp40() { return Shown(ids::kMenuStartMrp40); }
+    LightMark Skimmer() { return Shown(ids::kMenuStartSkimmer); }
+    LightMark Shown(int command) {
+        const auto mark = window.menuMarks.find(command);
+        return mark == window.menuMarks.end() ? LightMark::None : mark->second;
+    }
+
+    fakes::FakeDesktop desktop;
+    fakes::FakeProfile profile;
+    fakes::FakeModulePath module{u"C:\\Radio\\corvane.exe"};
+    fakes::FakeShell shell;
+    fakes::FakeMainWindow window;
+    fakes::FakeRxView rx;
+    fakes::FakeProcessList processes;
+    std::vector<std::string> journal;
+    fakes::FakeTcpLink tcp{journal};
+    AppCore core{{desktop, profile, module, shell, shell, processes, tcp}, window, {rx, rx.pane}};
+};
+
+TEST_F(MenuLightsTest, Mrp40NotFoundBeingReadNotAnswering) {
+    EXPECT_EQ(Mrp40(), LightMark::None) << "not looked for before the decoder tick runs";
+    core.CwTimerTimer();
+    EXPECT_EQ(Mrp40(), LightMark::Ring);
+
+    const platform::WindowHandle main = desktop.AddTopWindow(u"TMainForm", u"MRP40 Morse Decoder");
+    for (int i = 0; i < 3; ++i) desktop.AddChild(main, u"TButton");
+    const platform::WindowHandle text = desktop.AddChild(main, u"TMemo", u"CQ TEST ");
+    core.CwTimerTimer();
+    EXPECT_EQ(Mrp40(), LightMark::Disc);
+
+    desktop.SetAnswering(text, false);
+    core.CwTimerTimer();
+    EXPECT_EQ(Mrp40(), LightMark::Cross);
+    core.CwTimerTimer();  // a read left out after no answer: still not answering
+    EXPECT_EQ(Mrp40(), LightMark::Cross);
+
+    desktop.SetAnswering(text, true);
+    for (int tick = 0; tick <= rx::DecoderCapture::kReadsLeftOutAfterNoAnswer; ++tick) core.CwTimerTimer();
+    EXPECT_EQ(Mrp40(), LightMark::Disc);
+
+    desktop.Destroy(main);
+    core.CwTimerTimer();
+    EXPECT_EQ(Mrp40(), LightMark::Ring);
+}
+
+TEST_F(MenuLightsTest, CwSkimmerUnconnectedConnectingConnectedDropped) {
+    EXPECT_EQ(Skimmer(), LightMark::Ring);
+    core.S2Click();
+    EXPECT_EQ(Skimmer(), LightMark::HalfDisc);
+    ASSERT_TRUE(tcp.Accept());
+    EXPECT_EQ(Skimmer(), LightMark::Disc);
+
+    // CW Skimmer closes the connection: the next tick shows it dropped, and so does the watchdog's drop.
+    ASSERT_TRUE(tcp.ClosePeer());
+    core.CwTimerTimer();
+    EXPECT_EQ(Skimmer(), LightMark::Cross);
+
+    core.S2Click();
+    EXPECT_EQ(Skimmer(), LightMark::HalfDisc) << "a new start forgets the drop";
+    ASSERT_TRUE(tcp.Accept());
+    processes.processes = std::vector<platform::ProcessEntry>{};
+    core.CwTimerTimer();
+    EXPECT_EQ(Skimmer(), LightMark::Cross);
+
+    core.S2Click();
+    core.S2Click();  // cancelled: unconnected, not dropped
+    EXPECT_EQ(Skimmer(), LightMark::Ring);
+}
+
+TEST_F(MenuLightsTest, TheMenuBarIsToldOnlyOfChanges) {
+    core.CwTimerTimer();
+    window.menuMarks.clear();
+    for (int tick = 0; tick < 3; ++tick) core.CwTimerTimer();
+    EXPECT_TRUE(window.menuMarks.empty());
+}
+
+}  // namespace
+}  // namespace corvane::app

@@ -101,19 +101,30 @@ void EntryPanel::SetLight(Field field, Light light) {
 
 void EntryPanel::LoggerWindowGone(logger::LoggerWindow window) {
     for (Field field : kTabOrder) {
-        if (WindowOf(field) == window) SetLight(field, LightAfterWindowGone(FieldLight(field)));
+        if (WindowOf(field) != window) continue;
+        catchingUp_[static_cast<std::size_t>(field)] = false;
+        SetLight(field, LightAfterWindowGone(FieldLight(field)));
     }
 }
 
 void EntryPanel::LoggerWindowBack(logger::LoggerWindow window) {
     for (Field field : kTabOrder) {
-        if (WindowOf(field) == window && NeedsCatchUp(FieldLight(field))) Push(field, view_.FieldText(field));
+        if (WindowOf(field) == window) catchingUp_[static_cast<std::size_t>(field)] = NeedsCatchUp(FieldLight(field));
     }
+    CatchUp(window);
 }
 
-void EntryPanel::LoggerWindowSettling(logger::LoggerWindow window) {
+void EntryPanel::LoggerWindowSettling(logger::LoggerWindow window) { CatchUp(window); }
+
+void EntryPanel::CatchUp(logger::LoggerWindow window) {
     for (Field field : kTabOrder) {
-        if (WindowOf(field) == window && FieldLight(field) == Light::NotDelivered) Push(field, view_.FieldText(field));
+        bool& catchingUp = catchingUp_[static_cast<std::size_t>(field)];
+        if (WindowOf(field) != window || !catchingUp) continue;
+        if (FieldLight(field) != Light::Delivered) Push(field, view_.FieldText(field));
+        catchingUp = FieldLight(field) != Light::Delivered;
+        // A window too busy to answer one push would make each of the others wait as long: the
+        // rest waits for the next tick.
+        if (FieldLight(field) == Light::NoAnswer) return;
     }
 }
 

@@ -52,23 +52,26 @@ public:
     Light FieldLight(Field field) const { return lights_[static_cast<std::size_t>(field)]; }
     // The fields the window fed are no longer held by the logger.
     void LoggerWindowGone(logger::LoggerWindow window) override;
-    // The catch-up: each field the window feeds whose last push it may not hold is pushed again,
-    // once, with the field's text as it is now (an emptied field empties the logger's control).
+    // The catch-up: each field the window feeds whose last push it may not hold is pushed again with
+    // the field's text as it is now (an emptied field empties the logger's control).
     void LoggerWindowBack(logger::LoggerWindow window) override;
-    // A field whose control the new window did not have yet is tried again: no text reached the
-    // logger then, so the logger still gets each text at most once.
+    // A window that has just appeared may lack controls or be too busy to answer: what the catch-up
+    // has not delivered yet is tried again, each field until the logger takes it.
     void LoggerWindowSettling(logger::LoggerWindow window) override;
+    bool HeardNumberWaiting() const override { return catchingUp_[static_cast<std::size_t>(Field::NR1)]; }
 
 private:
     void Push(Field field, std::u16string_view text);
     void ClearAll();
     void SetLight(Field field, Light light);
+    void CatchUp(logger::LoggerWindow window);
 
     EntryView& view_;
     logger::LoggerBridge& bridge_;
     platform::MessageBoxes& boxes_;
     Field lastFocused_ = Field::CallHRD;
-    std::array<Light, 4> lights_{};  // in the order of Field
+    std::array<Light, 4> lights_{};        // in the order of Field
+    std::array<bool, 4> catchingUp_{};     // not yet taken since its window came back
 };
 
 }  // namespace corvane::entry

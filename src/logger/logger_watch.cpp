@@ -14,6 +14,9 @@ void LoggerWatch::Timer1Timer() {
     // first and is read back unchanged, instead of being replaced by the logger's empty control.
     Follow(LoggerWindow::Contest, contest, seenContest_);
     Follow(LoggerWindow::NewQso, bridge_.FindNewQsoWindow(), seenNewQso_);
+    // While the contest window settles, the read-back waits for the heard number to be taken; once
+    // it has settled the logger's control is the authority again, whatever it holds.
+    if (seenContest_.settlingTicks > 0 && presence_.HeardNumberWaiting()) return;
     // Nothing read leaves the field as it is: a logger that is briefly away must not wipe it.
     if (auto heardNumber = bridge_.ReadHeardNumber()) setHeardNumber_(*heardNumber);
 }

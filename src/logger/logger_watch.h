@@ -26,9 +26,12 @@ public:
     virtual void LoggerWindowGone(LoggerWindow window) = 0;
     virtual void LoggerWindowBack(LoggerWindow window) = 0;
     virtual void LoggerWindowSettling(LoggerWindow window) = 0;
+    // A heard number typed while the logger was away that the logger has not taken yet: reading
+    // the logger's control back now would replace it.
+    virtual bool HeardNumberWaiting() const = 0;
 };
 
-inline constexpr int kSettlingTicks = 4;
+inline constexpr int kSettlingTicks = 6;
 
 class LoggerWatch {
 public:

@@ -261,6 +261,29 @@ TEST_F(FieldLightTest, AWindowFoundBeforeItsControlsGetsTheEntryOnceTheyAreThere
     EXPECT_TRUE(Writes().empty());
 }
 
+// A logger still starting up may not answer yet: the catch-up waits for one push only on a tick, and
+// what the logger did not take is tried again on the next ones while the window settles.
+TEST_F(FieldLightTest, ABusyLoggerCostsTheCatchUpOneWaitPerTickAndGetsTheRestLater) {
+    watch.Timer1Timer();
+    TypeAll();
+    StartLogger();
+    desktop.SetAnswering(tree.heardCall, false);
+    desktop.ClearLog();
+    watch.Timer1Timer();
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"heardCall=DL1ABC", "workedMemo=QQ9", "workedEdit=QQ9"}))
+        << "the contest window's other fields wait; the read-back waits for the heard number";
+    EXPECT_EQ(panel.FieldLight(Field::CallHRD), Light::NoAnswer);
+    desktop.SetAnswering(tree.heardCall, true);
+    desktop.ClearLog();
+    watch.Timer1Timer();
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"heardCall=DL1ABC", "heardNumber=011", "workedNumber=7"}));
+    EXPECT_EQ(view.FieldText(Field::NR1), u"011");
+    ExpectLoggerMatchesFields();
+    desktop.ClearLog();
+    for (int tick = 0; tick < logger::kSettlingTicks; ++tick) watch.Timer1Timer();
+    EXPECT_TRUE(Writes().empty()) << "each field is caught up once it is taken";
+}
+
 // Another layout: the control is not there and will not come. It is looked for while the window
 // settles (nothing is sent, since there is nothing to send it to), then no more until the window
 // comes back again.

@@ -18,6 +18,7 @@ struct ThemePalette {
     Rgb fieldBack, fieldText;
     Rgb caption;  // group captions and frames
     Rgb buttonFace, buttonHot, buttonText, buttonEdge;
+    Rgb lightGood, lightWaiting, lightBad;  // the lights of the fields and the menu bar
 };
 
 inline constexpr std::u16string_view kCorvaneTheme = u"Cyan Dusk";

@@ -10,6 +10,7 @@
 #include "ui/win32/controls.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/group_panel.h"
+#include "ui/win32/light_frame.h"
 #include "ui/win32/menu_builder.h"
 #include "ui/win32/theme_painter.h"
 
@@ -22,6 +23,8 @@ using ui::win32::CreateControl;
 
 constexpr int kClientWidth = 573;
 constexpr int kSaveRight = 345;  // the right edge of "Save QSO"
+
+static_assert(ids::kQueryFieldLight == ui::win32::kQueryLight);
 
 UINT_PTR TimerId(app::Timer timer) { return static_cast<UINT_PTR>(timer) + 1; }
 
@@ -55,6 +58,10 @@ TfrmMain::TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow)
             *this, rxWindow) {}
 
 void TfrmMain::Create() {
+    if (const ui::win32::ThemePainter* painter = ui::win32::ThemePainter::Current()) {
+        painter->Menus().CarryMark(ids::kMenuStartMrp40);
+        painter->Menus().CarryMark(ids::kMenuStartSkimmer);
+    }
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kMainClass),
                 .caption = reinterpret_cast<const wchar_t*>(ids::kMainCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
@@ -81,6 +88,7 @@ void TfrmMain::CreateControls() {
                                     .exStyle = WS_EX_CLIENTEDGE, .x = layout.x, .y = layout.y,
                                     .width = layout.width, .height = layout.height, .parent = groups[layout.group],
                                     .id = layout.id, .font = ui::win32::Tahoma(24, FW_BOLD)});
+        ui::win32::AttachLightFrame(fields_[f]);
     }
     CreateControl({.className = L"BUTTON", .text = L"Save QSO", .style = ui::win32::PushButtonStyle(),
                    .x = kSaveRight - 129, .y = 71, .width = 129, .height = 25, .parent = Hwnd(),
@@ -146,6 +154,11 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             else if (wParam == TimerId(app::Timer::Timer2)) core_.Timer2Timer();
             else if (wParam == TimerId(app::Timer::CwTimer)) core_.CwTimerTimer();
             else if (wParam == TimerId(app::Timer::SkimmerRetry)) core_.SkimmerRetryTimer();
+            return 0;
+        case ids::kQueryMenuMark:
+            if (const ui::win32::ThemePainter* painter = ui::win32::ThemePainter::Current()) {
+                return static_cast<LRESULT>(painter->Menus().MarkOf(static_cast<UINT>(wParam)));
+            }
             return 0;
         case WM_ACTIVATE:
             // The field is remembered as it takes the focus, so it is known however the focus left
@@ -233,6 +246,24 @@ int TfrmMain::PopUpAtCursor(ui::MenuTable menu) {
 void TfrmMain::ShowSkimmerConnecting(bool connecting) {
     ui::win32::SetMenuCaption(Hwnd(), ids::kMenuStartSkimmer,
                               connecting ? skimmer::kCancelConnectingCaption : app::kStartSkimmerCaption);
+}
+
+void TfrmMain::ShowFieldLight(Field field, entry::Light light) {
+    // Each state its own pattern, so that it reads without its colour.
+    ui::LightMark mark = ui::LightMark::None;
+    switch (light) {
+        case entry::Light::NeverPushed: break;
+        case entry::Light::Delivered: mark = ui::LightMark::Disc; break;  // solid
+        case entry::Light::NotDelivered: mark = ui::LightMark::Cross; break;  // dashed
+        case entry::Light::NoAnswer: mark = ui::LightMark::HalfDisc; break;  // dotted
+    }
+    ui::win32::SetLightFrame(fields_[static_cast<std::size_t>(field)], mark, static_cast<int>(light));
+}
+
+void TfrmMain::ShowMenuMark(int commandId, ui::LightMark mark) {
+    if (const ui::win32::ThemePainter* painter = ui::win32::ThemePainter::Current()) {
+        painter->Menus().SetMark(Hwnd(), static_cast<UINT>(commandId), mark);
+    }
 }
 
 void TfrmMain::EndProgram() { DestroyWindow(Hwnd()); }

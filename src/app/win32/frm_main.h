@@ -48,6 +48,8 @@ private:
     void ShowRxWindow() override;
     int PopUpAtCursor(ui::MenuTable menu) override;
     void ShowSkimmerConnecting(bool connecting) override;
+    void ShowFieldLight(entry::Field field, entry::Light light) override;
+    void ShowMenuMark(int commandId, ui::LightMark mark) override;
     void EndProgram() override;
     ui::TopLeft RestoredTopLeft() const override { return Form::RestoredTopLeft(); }
     void MoveTopLeft(ui::TopLeft at) override { Form::MoveTopLeft(at); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/win32/fonts.h"
+#include "ui/win32/light_painter.h"
 
 namespace corvane::ui::win32 {
 
@@ -14,6 +15,7 @@ constexpr int kTextPad = 10;      // left and right of a caption
 constexpr int kCheckGutter = 18;  // left of a popup caption, where a check mark goes
 constexpr int kRowPad = 6;        // above and below a popup caption
 constexpr int kSeparatorHeight = 7;
+constexpr int kMarkRoom = 14;     // left of a bar caption that carries a state mark
 
 const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
@@ -66,6 +68,18 @@ void MenuPainter::PaintBarRest(HWND window) const {
     ReleaseDC(window, dc);
 }
 
+void MenuPainter::SetMark(HWND window, UINT id, LightMark mark) const {
+    const auto carried = marks_.find(id);
+    if (carried == marks_.end() || carried->second == mark) return;
+    carried->second = mark;
+    DrawMenuBar(window);
+}
+
+LightMark MenuPainter::MarkOf(UINT id) const {
+    const auto carried = marks_.find(id);
+    return carried == marks_.end() ? LightMark::None : carried->second;
+}
+
 void MenuPainter::Measure(MEASUREITEMSTRUCT& item) const {
     const std::u16string_view caption = CaptionOf(item.itemData);
     if (caption.empty()) {  // a separator
@@ -78,6 +92,7 @@ void MenuPainter::Measure(MEASUREITEMSTRUCT& item) const {
     item.itemWidth = static_cast<UINT>(std::max<LONG>(0, text.cx + kCheckGutter + 2 * kTextPad -
                                                        GetSystemMetrics(SM_CXMENUCHECK)));
     item.itemHeight = static_cast<UINT>(text.cy + 2 * kRowPad);
+    if (marks_.count(item.itemID)) item.itemWidth += kMarkRoom;
 }
 
 void MenuPainter::Draw(const DRAWITEMSTRUCT& item) const {
@@ -105,6 +120,11 @@ void MenuPainter::Draw(const DRAWITEMSTRUCT& item) const {
     const bool inBar = GetMenu(WindowFromDC(dc)) == reinterpret_cast<HMENU>(item.hwndItem);
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     if (inBar) format |= DT_CENTER;
+    if (inBar && marks_.count(item.itemID)) {
+        const RECT markBox{rect.left + kTextPad / 2, rect.top, rect.left + kTextPad / 2 + kMarkRoom, rect.bottom};
+        DrawLightMark(dc, markBox, palette_, marks_.at(item.itemID));
+        rect.left += kMarkRoom;
+    }
     else rect.left += kCheckGutter + kTextPad;
     DrawTextW(dc, Wide(caption), static_cast<int>(caption.size()), &rect, format);
     SelectObject(dc, oldFont);

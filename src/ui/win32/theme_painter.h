@@ -30,6 +30,7 @@ public:
     // Owner-drawn push buttons.
     void DrawButton(const DRAWITEMSTRUCT& item) const;
     const MenuPainter& Menus() const { return menus_; }
+    const ThemePalette& Palette() const { return palette_; }
     // Check boxes are drawn classically, so they take the theme's colours.
     static void UseThemeColours(HWND control);
 

@@ -1,0 +1,97 @@
+// A control's frame drawn as a light: colour and pattern tell its state, without a change of size.
+#include "ui/win32/light_frame.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "ui/win32/light_painter.h"
+#include "ui/win32/theme_painter.h"
+
+namespace corvane::ui::win32 {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0xC0A7;
+constexpr int kEdge = 2;  // the client edge's width, which the frame covers
+// The frame's state, found again from the control (the subclass keeps its own copy of the pointer).
+constexpr wchar_t kStateProperty[] = L"CorvaneLightFrame";
+
+struct FrameState {
+    LightMark mark = LightMark::None;
+    int state = 0;
+};
+
+// Dashes along each side, `on` pixels drawn and `off` left; a solid line when off is 0.
+void DrawPatternFrame(HDC dc, const RECT& r, HBRUSH brush, int on, int off) {
+    const auto run = [&](int from, int to, auto rectAt) {
+        for (int at = from; at < to; at += on + off) {
+            const RECT piece = rectAt(at, std::min(at + on, to));
+            FillRect(dc, &piece, brush);
+        }
+    };
+    run(r.left, r.right, [&](int a, int b) { return RECT{a, r.top, b, r.top + kEdge}; });
+    run(r.left, r.right, [&](int a, int b) { return RECT{a, r.bottom - kEdge, b, r.bottom}; });
+    run(r.top, r.bottom, [&](int a, int b) { return RECT{r.left, a, r.left + kEdge, b}; });
+    run(r.top, r.bottom, [&](int a, int b) { return RECT{r.right - kEdge, a, r.right, b}; });
+}
+
+void PaintFrame(HWND hwnd, const FrameState& frame) {
+    const ThemePainter* painter = ThemePainter::Current();
+    if (!painter || frame.mark == LightMark::None || frame.mark == LightMark::Ring) return;
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    const RECT r{0, 0, window.right - window.left, window.bottom - window.top};
+    HDC dc = GetWindowDC(hwnd);
+    // The control's own dark edge under the dashes, so that the gaps read as gaps.
+    HBRUSH back = CreateSolidBrush(painter->Palette().fieldBack);
+    DrawPatternFrame(dc, r, back, r.right + r.bottom, 0);
+    DeleteObject(back);
+    HBRUSH brush = CreateSolidBrush(LightColour(painter->Palette(), frame.mark));
+    switch (frame.mark) {
+        case LightMark::Disc: DrawPatternFrame(dc, r, brush, r.right + r.bottom, 0); break;
+        case LightMark::Cross: DrawPatternFrame(dc, r, brush, 8, 5); break;
+        default: DrawPatternFrame(dc, r, brush, 2, 3); break;
+    }
+    DeleteObject(brush);
+    ReleaseDC(hwnd, dc);
+}
+
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    auto* frame = reinterpret_cast<FrameState*>(data);
+    switch (message) {
+        case kQueryLight:
+            return frame->state;
+        case WM_NCPAINT: {
+            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            PaintFrame(hwnd, *frame);
+            return result;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(hwnd, FrameProc, kSubclassId);
+            RemovePropW(hwnd, kStateProperty);
+            delete frame;
+            return DefSubclassProc(hwnd, message, wParam, lParam);
+        default:
+            return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void AttachLightFrame(HWND control) {
+    auto* frame = new FrameState;
+    SetPropW(control, kStateProperty, frame);
+    SetWindowSubclass(control, FrameProc, kSubclassId, reinterpret_cast<DWORD_PTR>(frame));
+}
+
+void SetLightFrame(HWND control, LightMark mark, int state) {
+    auto* frame = static_cast<FrameState*>(GetPropW(control, kStateProperty));
+    if (!frame) return;
+    frame->mark = mark;
+    frame->state = state;
+    // The frame alone: the text inside is left as it is.
+    RedrawWindow(control, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE | RDW_NOINTERNALPAINT);
+}
+
+}  // namespace corvane::ui::win32

@@ -111,8 +111,8 @@ TEST_F(FieldLightTest, EachFieldsLightIsTheOutcomeOfItsLastPush) {
         {"no heard-call control in another layout", {.heardEdits = 1}, {}, {N, D, D, D}},
         {"worked-call memo missing", {.workedCallMemo = false}, {}, {D, D, N, D}},
         {"worked-call edit missing", {.workedCallEdits = 3}, {}, {D, D, N, D}},
-        {"heard call not answering", {}, silent([](auto& t) { return t.heardCall; }), {A, D, D, D}},
-        {"worked number not answering", {}, silent([](auto& t) { return t.workedNumber; }), {D, D, D, A}},
+        // A stuck thread answers for none of its windows: the contest window's three fields go silent together.
+        {"contest window not answering", {}, silent([](auto& t) { return t.heardCall; }), {A, A, D, A}},
         {"worked-call memo not answering", {}, silent([](auto& t) { return t.workedCallMemo; }), {D, D, A, D}},
         {"worked-call edit not answering", {}, silent([](auto& t) { return t.workedCallEdit; }), {D, D, A, D}},
         {"memo missing and edit not answering: not found outweighs",

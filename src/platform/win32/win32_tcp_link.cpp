@@ -172,7 +172,10 @@ bool Win32TcpLink::AwaitConnection(std::uintptr_t socket, HANDLE network) {
 void Win32TcpLink::Serve(std::uintptr_t socket, HANDLE network, unsigned serial) {
     const HANDLE handles[] = {wake_, network};
     std::vector<std::uint8_t> buffer(kReadSize);
-    bool more = false;  // the last turn stopped reading before the socket was empty
+    // The last turn stopped reading before the socket was empty. The first turn reads without waiting:
+    // data that came with the connection was reported in the same enumeration as FD_CONNECT, and
+    // FD_READ is not signalled again until a read.
+    bool more = true;
     for (;;) {
         WaitForMultipleObjects(2, handles, FALSE, more ? 0 : INFINITE);
         if (Stopping()) return;

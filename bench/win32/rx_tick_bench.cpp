@@ -1,11 +1,18 @@
 // Decoder tick against pane size under Wine: one tick that shows a line of about 40 characters through
 // the real RX pane (RxTextFlow over EditPane over a text view window), when the pane already holds
-// 10 thousand characters and when it holds 2 million; then where a tick's time goes at each size.
+// 10 thousand characters and when it holds 2 million; then where a tick's time goes at each size; then
+// one chunk of half a million characters into the 2-million pane, and how long the message loop is
+// deaf meanwhile.
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "report.h"
 #include "rx/rx_text_flow.h"
@@ -23,6 +30,11 @@ constexpr std::size_t kLargePane = 2'000'000;
 constexpr int kRounds = 7;
 constexpr int kTicksPerRound = 100;  // each adds a line; the pane is filled afresh every round
 constexpr double kGoalRatio = 1.5;
+constexpr double kGoalTickAndRepaint = 2e-3;
+// A decoder's whole text arriving in one tick.
+constexpr std::size_t kBigChunk = 500'000;
+constexpr int kBigChunkRounds = 3;
+constexpr double kGoalBigChunk = 0.25, kGoalDeaf = 1.0;
 // The RX window's pane, as frm_rx_window makes it.
 constexpr int kPaneWidth = 574, kPaneHeight = 142;
 constexpr DWORD kPaneStyle = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL;
@@ -55,6 +67,8 @@ public:
         pane.HideCaret();
     }
     void Tick() { Tick(pane_); }
+    void AddRxText(std::u16string_view chunk) { flow_.AddRxText(pane_, chunk); }
+    HWND Frame() const { return frame_; }
     // The paint that the tick leaves for the message loop.
     void Paint() const { UpdateWindow(view_); }
     corvane::rx::RxPane& Pane() { return pane_; }
@@ -62,10 +76,13 @@ public:
 
 private:
     static std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+public:
     static void Pump() {
         MSG msg{};
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     }
+
+private:
 
     std::wstring fill_;
     HWND frame_ = nullptr;
@@ -89,8 +106,8 @@ void Compare(const char* what, PaneUnderTest& small, PaneUnderTest& large, bool 
                   .corvane = bench::Fixed(best[1] * 1e3, 3, " ms at 2M"),
                   .floor = bench::Fixed(best[0] * 1e3, 3, " ms at 10K"),
                   .ratio = bench::Fixed(ratio, 2, "x"),
-                  .goal = "< 1.5x",
-                  .met = ratio < kGoalRatio});
+                  .goal = paint ? "< 1.5x, <= 2 ms" : "< 1.5x",
+                  .met = ratio < kGoalRatio && (!paint || std::max(best[0], best[1]) <= kGoalTickAndRepaint)});
 }
 
 // Per call of the pane, and for the paint, in microseconds per tick.
@@ -113,6 +130,77 @@ void Breakdown(const char* size, PaneUnderTest& pane) {
     bench::Note(line);
 }
 
+// Another thread's messages to a window, one after another: the longest wait for an answer is how
+// long the window's thread stopped answering.
+class AnswerProbe {
+public:
+    explicit AnswerProbe(HWND window) : thread_([this, window] {
+        while (!stop_) {
+            const auto start = std::chrono::steady_clock::now();
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 30'000, &result);
+            longest_ = std::max(longest_.load(), Since(start));
+            Sleep(1);
+        }
+        SetEvent(done_);
+    }) {}
+    ~AnswerProbe() { CloseHandle(done_); }
+    // The window's thread keeps answering until the probe has stopped.
+    double Stop() {
+        stop_ = true;
+        while (MsgWaitForMultipleObjects(1, &done_, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0)
+            PaneUnderTest::Pump();
+        thread_.join();
+        return longest_;
+    }
+
+private:
+    static double Since(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    HANDLE done_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<bool> stop_{false};
+    std::atomic<double> longest_{0};
+    std::thread thread_;
+};
+
+// The chunk and the paint it leaves, as the message loop would run them, against the goals.
+void BigChunk(PaneUnderTest& large) {
+    const std::u16string chunk = bench::DecodedText(kBigChunk);
+    std::vector<double> added, deaf;
+    for (int round = 0; round < kBigChunkRounds; ++round) {
+        large.Refill();
+        AnswerProbe probe(large.Frame());
+        Sleep(20);  // the probe under way
+        const auto start = std::chrono::steady_clock::now();
+        large.AddRxText(chunk);
+        added.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        large.Paint();
+        deaf.push_back(probe.Stop());
+    }
+    const double best = *std::min_element(added.begin(), added.end());
+    const double worst = *std::max_element(added.begin(), added.end());
+    const double deafest = *std::max_element(deaf.begin(), deaf.end());
+    bench::Print({.benchmark = "AddRxText, 0.5M-character chunk into a 2M-character pane (Wine)",
+                  .corvane = bench::Fixed(best * 1e3, 1, " ms"),
+                  .floor = "-",
+                  .ratio = "-",
+                  .goal = "<= 250 ms",
+                  .met = best <= kGoalBigChunk});
+    bench::Print({.benchmark = "Message loop's longest answer during that chunk and its paint (Wine)",
+                  .corvane = bench::Fixed(deafest * 1e3, 1, " ms"),
+                  .floor = "-",
+                  .ratio = "-",
+                  .goal = "<= 1 s",
+                  .met = deafest <= kGoalDeaf});
+    std::string line = "0.5M-character chunk (" + std::to_string(chunk.size()) + " units), ms per round, added:";
+    for (const double seconds : added) line += " " + bench::Fixed(seconds * 1e3, 1);
+    line += "; longest answer:";
+    for (const double seconds : deaf) line += " " + bench::Fixed(seconds * 1e3, 1);
+    bench::Note(line + " (best " + bench::Fixed(best * 1e3, 1) + ", worst " + bench::Fixed(worst * 1e3, 1) + ")");
+}
+
 }  // namespace
 
 int main() {
@@ -125,5 +213,6 @@ int main() {
     Compare("tick and its repaint", small, large, true);
     Breakdown("10K", small);
     Breakdown("2M", large);
+    BigChunk(large);
     return 0;
 }

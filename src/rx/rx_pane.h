@@ -22,7 +22,8 @@ public:
     virtual std::size_t WholeTextLength() const = 0;
     // An empty selection at a position of the whole text.
     virtual void SetCaret(std::size_t position) = 0;
-    // Nothing is redrawn between the two; a pane that draws nothing need not override them.
+    // Nothing is redrawn between the two, and a pane may hold its changes until the second; a pane
+    // that draws nothing need not override them.
     virtual void LockRedraw() {}
     virtual void UnlockRedraw() {}
     // The decoder tick hides the pane's caret on every tick that finds the decoder.

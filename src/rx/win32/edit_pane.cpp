@@ -1,7 +1,9 @@
 // The RX pane over a read-only multi-line text view (or edit control), in the text flow's terms.
 #include "rx/win32/edit_pane.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/wide.h"
@@ -15,8 +17,15 @@ void EditPane::Attach(HWND edit) {
     SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
 }
 
+namespace {
+
+constexpr std::u16string_view kBreak = u"\r\n";
+
+}  // namespace
+
 std::size_t EditPane::LineCount() const {
-    if (WholeTextLength() == 0) return 0;
+    if (gathered_) return gathered_->firstLine + gathered_->lines;
+    if (ControlLength() == 0) return 0;
     const auto rows = static_cast<std::size_t>(SendMessageW(edit_, EM_GETLINECOUNT, 0, 0));
     return rows > 0 ? rows - 1 : 0;
 }
@@ -30,6 +39,12 @@ std::size_t EditPane::LineLength(std::size_t start) const {
 }
 
 std::u16string EditPane::Line(std::size_t index) const {
+    if (gathered_ && index >= gathered_->firstLine) {
+        const std::u16string_view tail = gathered_->tail;
+        std::size_t start = 0;
+        for (std::size_t line = gathered_->firstLine; line < index; ++line) start = tail.find(kBreak, start) + kBreak.size();
+        return std::u16string(tail.substr(start, tail.find(kBreak, start) - start));
+    }
     const std::size_t length = LineLength(LineStart(index));
     if (length == 0) return {};
     // EM_GETLINE takes the buffer's size in its first unit and writes no terminator.
@@ -49,24 +64,94 @@ void EditPane::ReplaceSelection(std::size_t start, std::size_t end, std::u16stri
 }
 
 void EditPane::ReplaceLine(std::size_t index, std::u16string_view text) {
+    if (locked_ && index + 1 == LineCount()) {
+        if (!gathered_) Gather(index);
+        Gathered& g = *gathered_;
+        g.tail.replace(g.lastStart, g.tail.size() - kBreak.size() - g.lastStart, text);
+        g.changedSinceAppend = g.appended;
+        return;
+    }
+    Flush();
     const std::size_t start = LineStart(index);
     ReplaceSelection(start, start + LineLength(start), text);
 }
 
 void EditPane::AppendEmptyLine() {
-    const std::size_t end = WholeTextLength();
+    if (locked_) {
+        if (!gathered_) Gather(LineCount());
+        Gathered& g = *gathered_;
+        g.lastStart = g.tail.size();
+        g.tail += kBreak;
+        ++g.lines;
+        g.appended = true;
+        g.changedSinceAppend = false;
+        return;
+    }
+    const std::size_t end = ControlLength();
     ReplaceSelection(end, end, u"\r\n");
 }
 
-std::u16string EditPane::WholeText() const { return ui::win32::WindowText(edit_); }
-
-std::u16string EditPane::Text(std::size_t start, std::size_t end) const {
-    return ui::win32::TextViewRange(edit_, start, end);
+std::u16string EditPane::WholeText() const {
+    if (gathered_) return Text(0, WholeTextLength());
+    return ui::win32::WindowText(edit_);
 }
 
-std::size_t EditPane::WholeTextLength() const { return static_cast<std::size_t>(GetWindowTextLengthW(edit_)); }
+std::u16string EditPane::Text(std::size_t start, std::size_t end) const {
+    if (!gathered_) return ui::win32::TextViewRange(edit_, start, end);
+    const std::size_t from = gathered_->from;
+    std::u16string text = start < from ? ui::win32::TextViewRange(edit_, start, std::min(end, from)) : std::u16string();
+    if (end > from && start < WholeTextLength()) {
+        const std::size_t first = std::max(start, from) - from;
+        text.append(std::u16string_view(gathered_->tail).substr(first, end - from - first));
+    }
+    return text;
+}
+
+std::size_t EditPane::WholeTextLength() const {
+    return gathered_ ? gathered_->from + gathered_->tail.size() : ControlLength();
+}
+
+std::size_t EditPane::ControlLength() const { return static_cast<std::size_t>(GetWindowTextLengthW(edit_)); }
+
+// Nothing reaches the control until the lock ends, so it has nothing to redraw meanwhile.
+void EditPane::LockRedraw() { locked_ = true; }
+
+void EditPane::UnlockRedraw() {
+    Flush();
+    locked_ = false;
+}
+
+void EditPane::Gather(std::size_t first) {
+    Gathered g;
+    const std::size_t length = ControlLength();
+    g.firstLine = first;
+    g.lines = LineCount() - first;
+    g.from = first < LineCount() ? LineStart(first) : length;
+    g.replaced = length - g.from;
+    g.tail = Text(g.from, length);
+    gathered_ = std::move(g);
+}
+
+// The control ends as the last two changes one by one would leave it (its caret, its scrolling): the
+// last line added, then that line written; what came before them only moved the same way further up.
+void EditPane::Flush() {
+    if (!gathered_) return;
+    Gathered g = std::move(*gathered_);
+    gathered_.reset();
+    if (!g.appended) {
+        ReplaceSelection(g.from, g.from + g.replaced - kBreak.size(),
+                         std::u16string_view(g.tail).substr(0, g.tail.size() - kBreak.size()));
+        return;
+    }
+    const std::size_t lastEnd = g.tail.size() - kBreak.size();
+    const std::u16string last = g.tail.substr(g.lastStart, lastEnd - g.lastStart);
+    g.tail.erase(g.lastStart, last.size());
+    ReplaceSelection(g.from, g.from + g.replaced, g.tail);
+    if (g.changedSinceAppend) ReplaceSelection(g.from + g.lastStart, g.from + g.lastStart, last);
+}
 
 void EditPane::SetCaret(std::size_t position) {
+    Flush();
     SendMessageW(edit_, EM_SETSEL, position, static_cast<LPARAM>(position));
     SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
 }

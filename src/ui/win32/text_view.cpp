@@ -94,6 +94,7 @@ private:
     void UpdateScrollBars();
     void PlaceCaret() const;
     void InvalidateRows(std::size_t first, std::size_t last) const;
+    void InvalidateFrame() const;
 
     HBRUSH ColourBrush(HDC dc) const;
     void PaintRow(HDC dc, std::size_t row, int y, int width, bool selection) const;
@@ -305,10 +306,18 @@ void TextView::ScrollTo(long long top, long long xOffset) {
     const auto newTop = static_cast<std::size_t>(std::clamp<long long>(top, 0, maxTop));
     const auto newX = static_cast<int>(std::clamp<long long>(xOffset, 0, maxX));
     if (newTop != topRow_ || newX != xOffset_) {
+        const long long rowsUp = static_cast<long long>(newTop) - static_cast<long long>(topRow_);
+        const bool sideways = newX != xOffset_;
         topRow_ = newTop;
         xOffset_ = newX;
-        // Drawn again, never scrolled as bits: that stays right while the window is locked.
-        InvalidateRect(hwnd_, nullptr, FALSE);
+        // A few rows up or down: the pixels already drawn move, and only the rows that come into
+        // view are painted (the update region pending moves with them).
+        const RECT client = Client();
+        if (!sideways && rowsUp > -VisibleRows() && rowsUp < VisibleRows())
+            ScrollWindowEx(hwnd_, 0, static_cast<int>(-rowsUp * measure_.LineHeight()), &client, &client, nullptr,
+                           nullptr, SW_INVALIDATE);
+        else
+            InvalidateRect(hwnd_, nullptr, FALSE);
         PlaceCaret();
     }
     UpdateScrollBars();
@@ -340,7 +349,7 @@ void TextView::UpdateScrollBars() {
         // Drawn with the next paint, not now: under Wine an immediate redraw costs milliseconds per
         // call, and a chunk of text moves the bars many times.
         SetScrollInfo(hwnd_, bar, &info, FALSE);
-        RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+        InvalidateFrame();
     };
     if (style & WS_VSCROLL)
         show(SB_VERT, shownV_, static_cast<int>(model_.Text().RowCount()) - 1, VisibleRows(), static_cast<int>(topRow_));
@@ -354,6 +363,22 @@ void TextView::PlaceCaret() const {
     // Far outside the window when its row is scrolled away: shown, yet not seen.
     SetCaretPos(static_cast<int>(std::clamp<long long>(x, -30000, 30000)),
                 static_cast<int>(std::clamp<long long>(y, -30000, 30000)));
+}
+
+// The scroll bars, not the rows: the frame's part of the window, in client coordinates.
+void TextView::InvalidateFrame() const {
+    RECT window{};
+    GetWindowRect(hwnd_, &window);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&window), 2);
+    const RECT client = Client();
+    HRGN frame = CreateRectRgnIndirect(&window);
+    HRGN inside = CreateRectRgnIndirect(&client);
+    if (frame && inside && CombineRgn(frame, frame, inside, RGN_DIFF) != ERROR)
+        RedrawWindow(hwnd_, nullptr, frame, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+    else
+        RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+    if (inside) DeleteObject(inside);
+    if (frame) DeleteObject(frame);
 }
 
 void TextView::InvalidateRows(std::size_t first, std::size_t last) const {
@@ -408,7 +433,7 @@ void TextView::OnPaint() {
     }
     const HGDIOBJ oldBitmap = bitmap ? SelectObject(dc, bitmap) : nullptr;
     const HGDIOBJ oldFont = SelectObject(dc, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(SYSTEM_FONT));
-    FillRect(dc, &client, ColourBrush(dc));
+    FillRect(dc, &ps.rcPaint, ColourBrush(dc));
     if (!IsWindowEnabled(hwnd_)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
     const bool selection = SelectionShows() && SelStart() != SelEnd();

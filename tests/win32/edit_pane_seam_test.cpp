@@ -115,7 +115,9 @@ ViewState StateOf(HWND view, const win32::EditPane& pane) {
     ViewState state{pane.WholeText()};
     SendMessageW(view, EM_GETSEL, reinterpret_cast<WPARAM>(&state.selStart), reinterpret_cast<LPARAM>(&state.selEnd));
     state.firstVisible = SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0);
-    SCROLLINFO info{sizeof(info), SIF_ALL};
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
     GetScrollInfo(view, SB_VERT, &info);
     state.vMax = info.nMax;
     state.vPos = info.nPos;

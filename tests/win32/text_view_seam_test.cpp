@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -273,6 +274,51 @@ TEST_F(TextViewSeam, TwoMegabytesStillTakeAppends) {
     EXPECT_EQ(SendMessageW(view, EM_LINEINDEX, static_cast<WPARAM>(rowsBefore + 4999), 0),
               static_cast<LRESULT>(length));
     EXPECT_EQ(Selection(view), std::make_pair(static_cast<DWORD>(length), static_cast<DWORD>(length)));
+}
+
+// The client area's pixels as the window shows them.
+std::vector<std::uint32_t> Pixels(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(client.right) * client.bottom);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return pixels;
+}
+
+// A view scrolled to its end moves the rows already drawn when rows are added, and paints only the
+// new ones: the picture must be the one a paint of the whole view gives.
+TEST_F(TextViewSeam, AppendsAtTheEndPaintAsAWholeRepaintWould) {
+    std::wstring text;
+    for (int row = 0; row < 30; ++row) text += L"CQ TEST DE QQ" + std::to_wstring(row) + L"QQ/P 5NN\r\n";
+    SetWindowTextW(view, text.c_str());
+    const std::vector<std::wstring> appends = {L"TU 5NN\r\n", L"QQ9", L"QQ/P\r\nDE", L" OK1AB\r\n\r\n\r\n", L"K\r\n",
+                                               L"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n"};
+    SendMessageW(view, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+    SendMessageW(view, EM_SCROLLCARET, 0, 0);
+    UpdateWindow(view);
+    for (const std::wstring& append : appends) {
+        SendMessageW(view, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+        SendMessageW(view, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(append.c_str()));
+        SendMessageW(view, EM_SCROLLCARET, 0, 0);
+        UpdateWindow(view);
+        const std::vector<std::uint32_t> scrolled = Pixels(view);
+        InvalidateRect(view, nullptr, FALSE);
+        UpdateWindow(view);
+        EXPECT_TRUE(scrolled == Pixels(view)) << "after adding \"" << std::string(append.begin(), append.end()) << "\"";
+    }
 }
 
 // Words are runs between blanks, tabs and line breaks; the blanks after a word come with it, as in an edit.

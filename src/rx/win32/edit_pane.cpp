@@ -68,7 +68,6 @@ void EditPane::ReplaceLine(std::size_t index, std::u16string_view text) {
         if (!gathered_) Gather(index);
         Gathered& g = *gathered_;
         g.tail.replace(g.lastStart, g.tail.size() - kBreak.size() - g.lastStart, text);
-        g.changedSinceAppend = g.appended;
         return;
     }
     Flush();
@@ -83,8 +82,6 @@ void EditPane::AppendEmptyLine() {
         g.lastStart = g.tail.size();
         g.tail += kBreak;
         ++g.lines;
-        g.appended = true;
-        g.changedSinceAppend = false;
         return;
     }
     const std::size_t end = ControlLength();
@@ -132,22 +129,13 @@ void EditPane::Gather(std::size_t first) {
     gathered_ = std::move(g);
 }
 
-// The control ends as the last two changes one by one would leave it (its caret, its scrolling): the
-// last line added, then that line written; what came before them only moved the same way further up.
+// One replacement, whatever the number of lines: the caret that follows puts the control where the
+// changes one by one would have.
 void EditPane::Flush() {
     if (!gathered_) return;
-    Gathered g = std::move(*gathered_);
+    const Gathered g = std::move(*gathered_);
     gathered_.reset();
-    if (!g.appended) {
-        ReplaceSelection(g.from, g.from + g.replaced - kBreak.size(),
-                         std::u16string_view(g.tail).substr(0, g.tail.size() - kBreak.size()));
-        return;
-    }
-    const std::size_t lastEnd = g.tail.size() - kBreak.size();
-    const std::u16string last = g.tail.substr(g.lastStart, lastEnd - g.lastStart);
-    g.tail.erase(g.lastStart, last.size());
     ReplaceSelection(g.from, g.from + g.replaced, g.tail);
-    if (g.changedSinceAppend) ReplaceSelection(g.from + g.lastStart, g.from + g.lastStart, last);
 }
 
 void EditPane::SetCaret(std::size_t position) {

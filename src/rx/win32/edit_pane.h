@@ -13,8 +13,9 @@ namespace corvane::win32 {
 // The control shows one empty row below the line under assembly (the text ends with CR LF), which
 // is not one of the pane's lines: the count here leaves it out.
 // While the redraw is locked, changes to the last lines are gathered and given to the control as one
-// replacement when the lock ends, or before a change elsewhere: the control then lays out, measures
-// and scrolls once per chunk, not once per line, and ends where the changes one by one would leave it.
+// replacement when the lock ends, or before a change elsewhere or the caret: the control then lays out,
+// measures and scrolls once per chunk, not once per line, and once the caret is set it ends where the
+// changes one by one would have left it.
 class EditPane : public rx::RxPane {
 public:
     // Until it is attached, the pane is empty and takes no text: messages to no window do nothing.
@@ -44,8 +45,6 @@ private:
         std::size_t from = 0, replaced = 0;  // the control's characters [from, from + replaced) are replaced
         std::u16string tail;
         std::size_t lastStart = 0;
-        // The last line was added in this batch, and changed since.
-        bool appended = false, changedSinceAppend = false;
     };
     // Starts gathering at line `first` (the last line, or LineCount() to add after it).
     void Gather(std::size_t first);

@@ -33,6 +33,12 @@ WORD LowWord(long long value) {
     return static_cast<WORD>(static_cast<short>(std::clamp<long long>(value, SHRT_MIN, SHRT_MAX)));
 }
 
+bool SameLook(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {
+    return EqualRect(&a.rcScrollBar, &b.rcScrollBar) && a.dxyLineButton == b.dxyLineButton &&
+           a.xyThumbTop == b.xyThumbTop && a.xyThumbBottom == b.xyThumbBottom &&
+           std::equal(std::begin(a.rgstate), std::end(a.rgstate), std::begin(b.rgstate));
+}
+
 class TextView {
 public:
     explicit TextView(HWND hwnd) : hwnd_(hwnd), model_(measure_) {}
@@ -346,10 +352,15 @@ void TextView::UpdateScrollBars() {
                         static_cast<UINT>(page), position, 0};
         if (shown.cbSize && shown.nMax == info.nMax && shown.nPage == info.nPage && shown.nPos == info.nPos) return;
         shown = info;
-        // Drawn with the next paint, not now: under Wine an immediate redraw costs milliseconds per
-        // call, and a chunk of text moves the bars many times.
+        // Drawn with the next paint, not now: under Wine an immediate redraw costs milliseconds. A bar
+        // whose look did not change is not drawn again: in a long text a row more moves the thumb by
+        // less than a pixel.
+        const LONG object = bar == SB_VERT ? OBJID_VSCROLL : OBJID_HSCROLL;
+        SCROLLBARINFO before{}, after{};
+        before.cbSize = after.cbSize = sizeof(SCROLLBARINFO);
+        const bool known = GetScrollBarInfo(hwnd_, object, &before);
         SetScrollInfo(hwnd_, bar, &info, FALSE);
-        InvalidateFrame();
+        if (!known || !GetScrollBarInfo(hwnd_, object, &after) || !SameLook(before, after)) InvalidateFrame();
     };
     if (style & WS_VSCROLL)
         show(SB_VERT, shownV_, static_cast<int>(model_.Text().RowCount()) - 1, VisibleRows(), static_cast<int>(topRow_));

@@ -22,6 +22,39 @@ int RowMeasure::Width(std::u16string_view row) const {
     }
 }
 
+int RowMeasure::Widest(std::span<const std::u16string> rows) const {
+    // Long enough that a call costs little per row, short enough for a measure's count of characters.
+    constexpr std::size_t kRunLimit = 16 * 1024;
+    int widest = 0;
+    std::u16string run;
+    std::vector<std::size_t> ends;  // where each row of the run ends
+    std::vector<int> after;
+    auto measureRun = [&] {
+        if (!run.empty()) {
+            after.assign(run.size(), 0);
+            RunEdges(run, after.data());
+            std::size_t start = 0;
+            for (const std::size_t end : ends) {
+                if (end > start) widest = std::max(widest, after[end - 1] - (start > 0 ? after[start - 1] : 0));
+                start = end;
+            }
+        }
+        run.clear();
+        ends.clear();
+    };
+    for (const std::u16string& row : rows) {
+        if (row.find(u'\t') != row.npos) {
+            widest = std::max(widest, Width(row));
+            continue;
+        }
+        run += row;
+        ends.push_back(run.size());
+        if (run.size() >= kRunLimit) measureRun();
+    }
+    measureRun();
+    return widest;
+}
+
 std::vector<int> RowMeasure::Edges(std::u16string_view row) const {
     std::vector<int> edges(row.size() + 1, 0);
     int x = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     std::size_t Length() const { return starts_.back() + rows_.back().size(); }
     std::size_t RowCount() const { return rows_.size(); }
     const std::u16string& Row(std::size_t row) const { return rows_[row]; }
+    // Rows [first, first + count).
+    std::span<const std::u16string> Rows(std::size_t first, std::size_t count) const {
+        return std::span<const std::u16string>(rows_).subspan(first, count);
+    }
     std::size_t RowStart(std::size_t row) const { return starts_[row]; }
     std::size_t RowEnd(std::size_t row) const { return starts_[row] + rows_[row].size(); }
     // A position between a row's CR and LF belongs to that row.

@@ -37,6 +37,12 @@ void TextViewModel::Remeasure() {
 }
 
 void TextViewModel::MeasureRows(std::size_t first, std::size_t count) {
+    // A few rows one by one; a chunk's thousands together, in a few calls of the font's measure.
+    constexpr std::size_t kFewRows = 8;
+    if (count > kFewRows) {
+        widest_ = std::max(widest_, measure_.Widest(text_.Rows(first, count)));
+        return;
+    }
     for (std::size_t row = first; row < first + count; ++row) widest_ = std::max(widest_, measure_.Width(text_.Row(row)));
 }
 

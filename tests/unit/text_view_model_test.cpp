@@ -2,6 +2,7 @@
 // the keys move the caret, the edit control's line queries and which point falls on which position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,41 @@ TEST_F(TextViewModelTest, AReplaceMeasuresOnlyTheRowsItTouches) {
     measure.runsMeasured = 0;
     model.ReplaceSelection(u"5NN 001\r\nK");
     EXPECT_EQ(measure.runsMeasured, 2);
+}
+
+// Many rows are measured together; the widest must be the one the rows one by one give, whichever
+// row it is and whatever tabs and empty rows lie around it.
+TEST_F(TextViewModelTest, ManyRowsAtOnceGiveTheWidestRowAsOneByOne) {
+    const std::u16string wide = u"QQ9QQ/P 5NN 001 TU";
+    const struct {
+        const char* name;
+        std::size_t at;
+        std::u16string row;
+    } cases[] = {
+        {"first", 0, wide},
+        {"middle", 20, wide},
+        {"last", 39, wide},
+        {"after an empty row", 21, wide},
+        {"with a tab", 20, u"CQ\tTEST\tDE\tQQ9QQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::u16string> rows(40, u"CQ TEST");
+        rows[c.at - (c.at == 21 ? 1 : 0)] = u"";
+        rows[c.at] = c.row;
+        std::u16string text;
+        int widest = 0;
+        for (const std::u16string& row : rows) {
+            text += row + u"\r\n";
+            model.SetText(row);
+            widest = std::max(widest, model.Widest());
+        }
+        model.SetText(u"");
+        model.ReplaceSelection(text);
+        EXPECT_EQ(model.Widest(), widest);
+        model.SetText(text);
+        EXPECT_EQ(model.Widest(), widest);
+    }
 }
 
 }  // namespace

@@ -113,9 +113,15 @@ std::size_t EditPane::ControlLength() const { return static_cast<std::size_t>(Ge
 // Nothing reaches the control until the lock ends, so it has nothing to redraw meanwhile.
 void EditPane::LockRedraw() { locked_ = true; }
 
+// The flow sets the caret, which gives the control what was gathered, before the lock ends; what is
+// left here comes of a chunk that raised, and the lock ends while that unwinds: it must not raise again.
 void EditPane::UnlockRedraw() {
-    Flush();
     locked_ = false;
+    try {
+        Flush();
+    } catch (...) {
+        gathered_.reset();
+    }
 }
 
 void EditPane::Gather(std::size_t first) {

@@ -26,7 +26,7 @@ build() {
 }
 echo "bench: building (log in build/bench-build.log)"
 build "$native" throughput_bench || { echo "bench: the native build failed" >&2; exit 1; }
-build "$windows" "logger_push_bench rx_tick_bench resource_bench" \
+build "$windows" "logger_push_bench window_keystroke_bench rx_tick_bench resource_bench idle_bench" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" || { echo "bench: the Windows build failed" >&2; exit 1; }
 
 # A prefix of its own: wine-env.sh's cleanup ends every process of its prefix, the tests' among them otherwise.
@@ -41,10 +41,12 @@ programs="$windows/bench"
 logger_exe="$windows/tools/standins/QuorlogStandIn.exe"
 corvane_exe="$windows/src/corvane.exe"
 if ((quick)); then
-  push_args=(--rounds=3 --changes=40); ticks=2000
+  push_args=(--rounds=3 --changes=40); ticks=2000; idle_args=(--rounds=1 --seconds=5)
 else
-  push_args=(--rounds=15 --changes=40); ticks=20000
+  push_args=(--rounds=15 --changes=40); ticks=20000; idle_args=(--rounds=6 --seconds=5)
 fi
+relay_exe="$programs/relay_window.exe"
+poller_exe="$programs/idle_poller.exe"
 
 failed=0
 # Each program writes its rows to a file (Wine programs' output goes to files: see wine-env.sh).
@@ -60,8 +62,12 @@ run() {
 }
 run throughput "$native/bench/throughput_bench"
 run logger_push wine "$programs/logger_push_bench.exe" --logger="$logger_exe" "${push_args[@]}"
+run window_keystroke wine "$programs/window_keystroke_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" \
+  --relay="$relay_exe" --rounds=10 --changes=40
 run rx_tick wine "$programs/rx_tick_bench.exe"
 run resources wine "$programs/resource_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" --ticks="$ticks"
+run idle wine "$programs/idle_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" --poller="$poller_exe" \
+  "${idle_args[@]}"
 
 # Wineserver requests per change. A wineserver started by a client that has WINEDEBUG=+server writes
 # every request to its error output, each line led by the calling thread's id; the benchmark marks
@@ -99,9 +105,42 @@ if [[ -n $thread && -n $changes ]]; then
     }' "$results/server-trace.log" >>"$results/trips.txt"
 fi
 
+# The same for a keystroke through each side's window: the requests of the window's own thread
+# between the marks around each keystroke (its repaint, let finish before the next, left out).
+echo "bench: wineserver requests per keystroke through the window"
+WINEDEBUG=+server wine "$programs/window_keystroke_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" \
+  --relay="$relay_exe" --count-trips >"$results/window_trips.txt" 2>"$results/window-trace.log" ||
+  { echo "bench: counting FAILED" >&2; failed=1; }
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1
+awk -F'\t' '
+  /^TRACE\t/ { for (i = 2; i <= NF; ++i) { split($i, kv, "="); thread[kv[1]] = kv[2] } next }
+  /get_window_children\( .*class=L"CorvaneBenchMark-/ {
+    label = $0; sub(/.*CorvaneBenchMark-/, "", label); sub(/".*/, "", label)
+    split(label, part, "-")
+    active = part[3] == "key"
+    if (active) { side = part[1]; key = side "-" part[2]; ++keys[key] }
+    next
+  }
+  active && /^[0-9a-f][0-9a-f][0-9a-f][0-9a-f]: [a-z_]+\( / {
+    if (substr($0, 1, 4) != thread[side]) next
+    ++own[key]
+    if (index($0, "is_window_hung(") == 7) ++hung[key]
+  }
+  END {
+    split("heard_call heard_number worked_call worked_number", fields, " ")
+    for (i = 1; i <= 4; ++i) {
+      f = fields[i]; c = "corvane-" f; r = "relay-" f
+      name = f; gsub(/_/, " ", name)
+      if (keys[c] && keys[r])
+        printf "NOTE\tWineserver requests per keystroke into the %s field, made by the window thread: Corvane %.1f (%.1f of them asking whether the logger hangs), relay window %.1f\n",
+          name, own[c] / keys[c], hung[c] / keys[c], own[r] / keys[r]
+    }
+  }' "$results/window_trips.txt" "$results/window-trace.log" >>"$results/trips.txt"
+
 # One table: every program's rows in order, then their notes.
 echo
-cat "$results"/{throughput,logger_push,rx_tick,resources}.txt 2>/dev/null | awk -F'\t' '
+cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,resources,idle}.txt 2>/dev/null | awk -F'\t' '
   BEGIN { rows = 0; split("Benchmark|Corvane|Held against|Ratio|Goal|Result", head, "|") }
   $1 == "ROW" {
     ++rows
@@ -119,7 +158,7 @@ cat "$results"/{throughput,logger_push,rx_tick,resources}.txt 2>/dev/null | awk 
     }
   }'
 echo
-cat "$results"/{throughput,logger_push,rx_tick,resources,trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
+cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,resources,idle,trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
 echo
 echo "bench: raw output in build/bench-results/; figures are kept in bench/RESULTS.md"
 exit "$failed"

@@ -63,6 +63,15 @@ void MinimalRelay::Push(Field field, const wchar_t* text) const {
     }
 }
 
+void MinimalRelay::ReadHeardNumber() const {
+    HWND target = Walk(FindWindowW(kContestClass, nullptr), heardNumber_);
+    if (!target) return;
+    wchar_t text[11]{};
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(target, WM_GETTEXT, 10, reinterpret_cast<LPARAM>(text), SMTO_NORMAL | SMTO_ABORTIFHUNG, 1000,
+                        &ignored);
+}
+
 void MinimalRelay::PushWorkedCall(const wchar_t* text) const {
     HWND newQso = FindWindowW(kNewQsoClass, nullptr);
     if (!newQso) return;

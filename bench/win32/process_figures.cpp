@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cwctype>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace bench {
 namespace {
 
 constexpr wchar_t kProc[] = L"Z:\\proc\\";
+// Linux's USER_HZ, which /proc's times count in, on every architecture Wine runs on here.
+constexpr double kClockTicksPerSecond = 100;
 
 // A /proc file whole; such files report no size, so they are read until they end.
 std::string ReadAll(const std::wstring& path) {
@@ -94,6 +97,38 @@ unsigned long UnixPidOf(const std::wstring& exePath) {
     } while (!found && FindNextFileW(search, &entry));
     FindClose(search);
     return found;
+}
+
+unsigned long WineserverPid() {
+    WIN32_FIND_DATAW entry{};
+    HANDLE search = FindFirstFileW((std::wstring(kProc) + L"*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    unsigned long found = 0;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name.empty() || !std::iswdigit(name[0])) continue;
+        std::string program = ReadAll(kProc + name + L"\\cmdline");
+        program = program.substr(0, program.find('\0'));
+        program = program.substr(program.find_last_of('/') + 1);
+        if (program.rfind("wineserver", 0) == 0 && InThisPrefix(name)) found = std::wcstoul(name.c_str(), nullptr, 10);
+    } while (!found && FindNextFileW(search, &entry));
+    FindClose(search);
+    return found;
+}
+
+double CpuSeconds(unsigned long unixPid) {
+    const std::string stat = ReadAll(kProc + std::to_wstring(unixPid) + L"\\stat");
+    // The command name, in brackets, may hold spaces: fields are counted after it, from the state
+    // (the 3rd); utime and stime are the 14th and 15th.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    unsigned long long ticks = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+        if (number >= 14) ticks += std::strtoull(field.c_str(), nullptr, 10);
+    }
+    return static_cast<double>(ticks) / kClockTicksPerSecond;
 }
 
 Resident ResidentOf(unsigned long unixPid) {

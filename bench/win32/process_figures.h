@@ -14,6 +14,12 @@ namespace bench {
 // the Windows path there), or 0.
 unsigned long UnixPidOf(const std::wstring& exePath);
 
+// The pid of this prefix's wineserver, or 0.
+unsigned long WineserverPid();
+
+// User and system CPU time the process has used, all its threads, in seconds; -1 when unreadable.
+double CpuSeconds(unsigned long unixPid);
+
 // VmRSS and RssAnon of /proc/<pid>/status in kB; 0 each when unreadable.
 struct Resident {
     std::size_t totalKb = 0;

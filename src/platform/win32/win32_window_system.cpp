@@ -17,15 +17,16 @@ using platform::Reply;
 HWND Hwnd(platform::WindowHandle handle) { return reinterpret_cast<HWND>(handle); }
 platform::WindowHandle Handle(HWND hwnd) { return reinterpret_cast<platform::WindowHandle>(hwnd); }
 
-Reply Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr) {
+constexpr DWORD kSurelyNotHungMs = 1000;
+
+Reply SendBrief(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result, bool askIfHung) {
     if (!hwnd) return Reply::Gone;
     // Wine honours SMTO_ABORTIFHUNG less than Windows: a receiver the system already deems hung is
     // not waited for at all.
-    if (IsHungAppWindow(hwnd)) return Reply::NoAnswer;
-    DWORD_PTR ignored = 0;
+    if (askIfHung && IsHungAppWindow(hwnd)) return Reply::NoAnswer;
     SetLastError(0);
     if (SendMessageTimeoutW(hwnd, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                            Win32WindowSystem::kBriefTimeoutMs, result ? result : &ignored)) {
+                            Win32WindowSystem::kBriefTimeoutMs, result)) {
         return Reply::Answered;
     }
     return IsWindow(hwnd) ? Reply::NoAnswer : Reply::Gone;
@@ -50,13 +51,38 @@ platform::WindowHandle FindAfterOtherClass(platform::WindowHandle parent, platfo
     return platform::kNoWindow;
 }
 
-Reply SendButton(HWND hwnd, UINT message, std::uint32_t keyFlags, int x, int y, platform::Patience patience) {
-    const LPARAM point = MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
-    if (patience == platform::Patience::Brief) return Send(hwnd, message, keyFlags, point);
-    return SendWhileWorking(hwnd, message, keyFlags, point, Win32WindowSystem::kSilenceLimitMs);
-}
+LPARAM Point(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 }  // namespace
+
+bool Win32WindowSystem::AnsweredLately(platform::WindowHandle window) const {
+    const DWORD now = GetTickCount();
+    for (const RecentAnswer& answer : recentAnswers_) {
+        if (answer.window == window && now - answer.tick < kSurelyNotHungMs) return true;
+    }
+    return false;
+}
+
+void Win32WindowSystem::NoteAnswer(platform::WindowHandle window) {
+    RecentAnswer* slot = &recentAnswers_[0];
+    for (RecentAnswer& answer : recentAnswers_) {
+        if (answer.window == window) {
+            slot = &answer;
+            break;
+        }
+        if (answer.tick < slot->tick) slot = &answer;
+    }
+    *slot = {window, GetTickCount()};
+}
+
+Reply Win32WindowSystem::Send(platform::WindowHandle window, unsigned message, std::uintptr_t wParam,
+                              std::intptr_t lParam, std::uintptr_t* result) {
+    DWORD_PTR ignored = 0;
+    const Reply reply = SendBrief(Hwnd(window), message, wParam, lParam, result ? result : &ignored,
+                                  !AnsweredLately(window));
+    if (reply == Reply::Answered) NoteAnswer(window);
+    return reply;
+}
 
 platform::WindowHandle Win32WindowSystem::FindTopWindowByClass(std::u16string_view className) {
     const std::wstring name = ToWide(className);
@@ -92,31 +118,33 @@ platform::WindowHandle Win32WindowSystem::NextSibling(platform::WindowHandle win
 
 Reply Win32WindowSystem::SetText(platform::WindowHandle window, std::u16string_view text) {
     const std::wstring copy = ToWide(text);
-    return Send(Hwnd(window), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str()));
+    return Send(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str()));
 }
 
 platform::Answer<std::u16string> Win32WindowSystem::GetText(platform::WindowHandle window, std::size_t maxCount) {
     // One unit more than the count, zeroed, so the text ends at a null whatever the control copies.
     std::vector<wchar_t> buffer(maxCount + 1, L'\0');
-    const Reply reply = Send(Hwnd(window), WM_GETTEXT, maxCount, reinterpret_cast<LPARAM>(buffer.data()));
+    const Reply reply = Send(window, WM_GETTEXT, maxCount, reinterpret_cast<LPARAM>(buffer.data()));
     if (reply != Reply::Answered) return {reply, {}};
     return {reply, FromWide(std::wstring_view(buffer.data()))};
 }
 
 platform::Answer<std::size_t> Win32WindowSystem::GetTextLength(platform::WindowHandle window) {
     DWORD_PTR length = 0;
-    const Reply reply = Send(Hwnd(window), WM_GETTEXTLENGTH, 0, 0, &length);
+    const Reply reply = Send(window, WM_GETTEXTLENGTH, 0, 0, &length);
     return {reply, reply == Reply::Answered ? static_cast<std::size_t>(length) : 0};
 }
 
 Reply Win32WindowSystem::LeftButtonDown(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y,
                                         platform::Patience patience) {
-    return SendButton(Hwnd(window), WM_LBUTTONDOWN, keyFlags, x, y, patience);
+    if (patience == platform::Patience::Brief) return Send(window, WM_LBUTTONDOWN, keyFlags, Point(x, y));
+    return SendWhileWorking(Hwnd(window), WM_LBUTTONDOWN, keyFlags, Point(x, y), kSilenceLimitMs);
 }
 
 Reply Win32WindowSystem::LeftButtonUp(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y,
                                       platform::Patience patience) {
-    return SendButton(Hwnd(window), WM_LBUTTONUP, keyFlags, x, y, patience);
+    if (patience == platform::Patience::Brief) return Send(window, WM_LBUTTONUP, keyFlags, Point(x, y));
+    return SendWhileWorking(Hwnd(window), WM_LBUTTONUP, keyFlags, Point(x, y), kSilenceLimitMs);
 }
 
 void Win32WindowSystem::Show(platform::WindowHandle window, bool visible) {

@@ -1,6 +1,9 @@
 // The window-system seam over user32.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/window_system.h"
 
 namespace corvane::win32 {
@@ -30,6 +33,22 @@ public:
     platform::Reply LeftButtonUp(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y,
                                  platform::Patience patience) override;
     void Show(platform::WindowHandle window, bool visible) override;
+
+private:
+    platform::Reply Send(platform::WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
+                         std::uintptr_t* result = nullptr);
+    bool AnsweredLately(platform::WindowHandle window) const;
+    void NoteAnswer(platform::WindowHandle window);
+
+    // The system deems a window hung only after its thread has taken no message for five seconds, so
+    // one that answered within the last second cannot be: a keystroke's sends skip the question
+    // (a trip through the wineserver each under Wine). A few windows are remembered, the oldest
+    // answer giving way.
+    struct RecentAnswer {
+        platform::WindowHandle window = platform::kNoWindow;
+        std::uint32_t tick = 0;
+    };
+    std::array<RecentAnswer, 8> recentAnswers_{};
 };
 
 }  // namespace corvane::win32

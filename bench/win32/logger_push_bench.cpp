@@ -56,7 +56,7 @@ std::u16string_view U16(const wchar_t* text) { return reinterpret_cast<const cha
 // Both sides, built once; neither keeps a window handle from one change to the next.
 class Sides {
 public:
-    void Corvane(Field field, const wchar_t* text) { panel_.SetFieldText(field, U16(text)); }
+    void Corvane(Field field, const wchar_t* text) { panel_.SetField(field, U16(text)); }
     void Relay(Field field, const wchar_t* text) const { relay_.Push(field, text); }
     int BoxesShown() const { return boxes_.shown; }
 

@@ -60,7 +60,7 @@ public:
         pane_.SetCaret(pane_.WholeTextLength() - 1);
         Pump();
     }
-    // The decoder tick's part that depends on the pane, as AppCore::CwTimerTimer runs it.
+    // The decoder tick's part that depends on the pane, as RxTextFlow::DecoderTick runs it.
     void Tick(corvane::rx::RxPane& pane) {
         flow_.Collect(kChunk);
         flow_.CountDownOrShow(pane);

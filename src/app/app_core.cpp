@@ -4,9 +4,8 @@
 #include "app/app_error.h"
 #include "app/error_report.h"
 #include "app/menu_lights.h"
-#include "app/window_ids.h"
-#include "app/position_settings.h"
 #include "app/program_launcher.h"
+#include "app/window_ids.h"
 
 namespace corvane::app {
 
@@ -22,27 +21,27 @@ constexpr milliseconds kCwTimerInterval{500};
 
 AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const RxWindowParts& rxWindow)
     : platform_(platform),
+      settings_(platform.profile, platform.module),
       host_(host),
       rxPane_(rxWindow.pane),
       bridge_(platform.windows),
       panel_(host, bridge_, platform.boxes),
-      watch_(bridge_, *this, [this](std::u16string_view text) { SetField(entry::Field::NR1, text); }, panel_),
+      watch_(bridge_, *this, [this](std::u16string_view text) { panel_.SetField(entry::Field::NR1, text); }, panel_),
       capture_(platform.windows),
-      rxWindow_(rxWindow.view, flow_, *this),
-      rxEvents_(platform_, rxWindow_),
-      skimmer_(platform.tcp, platform.processes, *this, *this) {}
+      rxWindow_(rxWindow.view, flow_, panel_),
+      skimmer_(platform.tcp, platform.processes, panel_, *this) {}
 
 void AppCore::FormCreate() {
     host_.StartTimer(Timer::Timer1, kTimer1Interval);
     ShowMenuLights();
-    RunSettingsAccess(SettingsAccess::MainCreated, *this, platform_.profile, platform_.module);
+    settings_.FormCreate(SettingsForm::Main, host_, this);
 }
 
 void AppCore::FormClose() {
     if (closing_) return;
     closing_ = true;
     try {
-        RunSettingsAccess(SettingsAccess::MainClosed, *this, platform_.profile, platform_.module);
+        settings_.FormClose(SettingsForm::Main, host_, this);
     } catch (const AppError& error) {
         // The close is abandoned and the window stays. The report is shown while the close is
         // still under way, so the logger watch's ticks do not pile up one report per second.
@@ -64,11 +63,7 @@ void AppCore::StartTimer2() { host_.StartTimer(Timer::Timer2, kTimer2Interval); 
 void AppCore::StartDecoderTick() { host_.StartTimer(Timer::CwTimer, kCwTimerInterval); }
 
 void AppCore::CwTimerTimer() {
-    if (capture_.FindDecoderWindow()) {
-        flow_.Collect(capture_.GetDecoderText());
-        flow_.CountDownOrShow(rxPane_);
-        rxPane_.HideCaret();
-    }
+    flow_.DecoderTick(capture_, rxPane_);
     skimmer_.SkimmerWatchdog();
     ShowMenuLights();
 }
@@ -113,46 +108,28 @@ void AppCore::ShowWarning(std::u16string_view text, std::u16string_view caption)
     platform_.boxes.Show(text, caption, platform::BoxIcon::Warning);
 }
 
-void AppCore::Apply(Setting setting, const SettingValue& value) {
-    if (PositionSettings(host_, Setting::MainTop, Setting::MainLeft).Apply(setting, value)) return;
-    switch (setting) {
-        case Setting::MainHide:
+void AppCore::SetControlValue(int control, const SettingValue& value) {
+    switch (control) {
+        case ids::kCbHide:
             // Only a change to checked is a click; unchecked is how the box was created.
             if (std::get<bool>(value)) {
                 host_.CheckHideBox();
                 cbHideClick(true);
             }
             break;
-        case Setting::MrpPath: mrpPath_ = std::get<std::u16string>(value); break;
-        case Setting::SkimmerPath: skimmerPath_ = std::get<std::u16string>(value); break;
+        case ids::kMenuStartMrp40: mrpPath_ = std::get<std::u16string>(value); break;
+        case ids::kMenuStartSkimmer: skimmerPath_ = std::get<std::u16string>(value); break;
         default: break;
     }
 }
 
-SettingValue AppCore::Current(Setting setting) {
-    if (auto position = PositionSettings(host_, Setting::MainTop, Setting::MainLeft).Current(setting)) {
-        return *position;
-    }
-    switch (setting) {
-        case Setting::MainHide: return host_.HideBoxChecked();
-        case Setting::MrpPath: return mrpPath_;
-        case Setting::SkimmerPath: return skimmerPath_;
+SettingValue AppCore::ControlValue(int control) {
+    switch (control) {
+        case ids::kCbHide: return host_.HideBoxChecked();
+        case ids::kMenuStartMrp40: return mrpPath_;
+        case ids::kMenuStartSkimmer: return skimmerPath_;
         default: return std::int32_t{0};
     }
 }
-
-void AppCore::RxEvents::Run(SettingsAccess access, ui::PlacedWindow& window) {
-    struct Holder : SettingsHolder {
-        explicit Holder(ui::PlacedWindow& w) : position(w, Setting::RxTop, Setting::RxLeft) {}
-        void Apply(Setting setting, const SettingValue& value) override { position.Apply(setting, value); }
-        SettingValue Current(Setting setting) override { return position.Current(setting).value_or(std::int32_t{0}); }
-        PositionSettings position;
-    } holder(window);
-    RunSettingsAccess(access, holder, platform_.profile, platform_.module);
-}
-
-void AppCore::RxEvents::FormCreate(ui::PlacedWindow& window) { Run(SettingsAccess::RxCreated, window); }
-
-void AppCore::RxEvents::FormClose(ui::PlacedWindow& window) { Run(SettingsAccess::RxClosed, window); }
 
 }  // namespace corvane::app

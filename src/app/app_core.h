@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/form_settings.h"
 #include "app/main_window_host.h"
 #include "app/settings_file.h"
 #include "entry/entry_panel.h"
-#include "entry/field_setter.h"
 #include "logger/logger_bridge.h"
 #include "logger/logger_watch.h"
 #include "platform/process_list.h"
@@ -19,7 +19,6 @@
 #include "rx/rx_pane.h"
 #include "rx/rx_text_flow.h"
 #include "rx/rx_window.h"
-#include "rx/rx_window_events.h"
 #include "skimmer/skimmer_link.h"
 
 namespace corvane::app {
@@ -43,7 +42,7 @@ struct RxWindowParts {
 
 // Plain C++ over the platform seams and the windows' small interfaces, so that every sequence runs,
 // and is tested, without a window. The window classes route their events here.
-class AppCore : public entry::FieldSetter, logger::WatchHost, SettingsHolder, skimmer::SkimmerHost {
+class AppCore : logger::WatchHost, FormControls, skimmer::SkimmerHost {
 public:
     AppCore(const PlatformServices& platform, MainWindowHost& host, const RxWindowParts& rxWindow);
 
@@ -61,12 +60,12 @@ public:
     void S2Click();  // "Start CW Skimmer"; while connecting, it cancels
     void cbHideClick(bool checked) { watch_.cbHideClick(checked); }
 
+    // The entry panel is the one way to set a field (read-back, RX copies, skimmer popup).
     entry::EntryPanel& Panel() { return panel_; }
-    rx::RxWindowEvents& RxWindow() { return rxEvents_; }
-
-    // The one way to set a field from outside the panel (read-back, RX copies, skimmer popup):
-    // a text that differs from the field's is a change, and a change is pushed to the logger.
-    void SetField(entry::Field field, std::u16string_view text) override { panel_.SetFieldText(field, text); }
+    // The RX window's pane and menu report to the RX window's logic itself.
+    rx::RxWindowCore& RxWindow() { return rxWindow_; }
+    // Where the other two windows read and write their settings.
+    FormSettings& Settings() { return settings_; }
 
     const std::u16string& MrpPath() const { return mrpPath_; }
     const std::u16string& SkimmerPath() const { return skimmerPath_; }
@@ -74,31 +73,12 @@ public:
     const rx::RxTextFlow& RxFlow() const { return flow_; }
 
 private:
-    // The RX window's events: its settings here, its pane and menu in the RX window's logic.
-    class RxEvents : public rx::RxWindowEvents {
-    public:
-        RxEvents(const PlatformServices& platform, rx::RxWindowCore& core) : platform_(platform), core_(core) {}
-        void FormCreate(ui::PlacedWindow& window) override;
-        void FormClose(ui::PlacedWindow& window) override;
-        void RxPanelDblClick() override { core_.RxPanelDblClick(); }
-        void RxPanelMouseDown() override { core_.RxPanelMouseDown(); }
-        void RxPanelMouseUp() override { core_.RxPanelMouseUp(); }
-        void RxPanelContextMenu(rx::ScreenPoint at) override { core_.PopupMenuAt(at); }
-        bool IsChecked(int command) const override { return core_.IsChecked(command); }
-        void PopupMenuCommand(int command) override { core_.MenuCommand(command); }
-
-    private:
-        void Run(SettingsAccess access, ui::PlacedWindow& window);
-        const PlatformServices& platform_;
-        rx::RxWindowCore& core_;
-    };
-
     // logger::WatchHost
     void StartTimer2() override;
     void CloseMainWindow() override { FormClose(); }
-    // SettingsHolder, for the main window's two accesses.
-    void Apply(Setting setting, const SettingValue& value) override;
-    SettingValue Current(Setting setting) override;
+    // FormControls: the main window's keys other than its position.
+    void SetControlValue(int control, const SettingValue& value) override;
+    SettingValue ControlValue(int control) override;
     // skimmer::SkimmerHost
     int PopUpAtCursor(ui::MenuTable menu) override { return host_.PopUpAtCursor(menu); }
     void StartRetryTimer(std::chrono::milliseconds pause) override { host_.StartTimer(Timer::SkimmerRetry, pause); }
@@ -110,6 +90,7 @@ private:
     void StartDecoderTick();
 
     PlatformServices platform_;
+    FormSettings settings_;
     MainWindowHost& host_;
     rx::RxPane& rxPane_;
     logger::LoggerBridge bridge_;
@@ -118,7 +99,6 @@ private:
     rx::RxTextFlow flow_;
     rx::DecoderCapture capture_;
     rx::RxWindowCore rxWindow_;
-    RxEvents rxEvents_;
     skimmer::SkimmerLink skimmer_;  // after the seams it uses, so that it is dropped before them
 
     std::u16string mrpPath_, skimmerPath_;  // as read at start; used until the next start

@@ -18,7 +18,7 @@ constexpr std::array kRequired{Field::CallHRD, Field::NR1, Field::CallWKD};
 
 }  // namespace
 
-void EntryPanel::SetFieldText(Field field, std::u16string_view text) {
+void EntryPanel::SetField(Field field, std::u16string_view text) {
     if (view_.FieldText(field) == text) return;
     view_.SetFieldText(field, text);
     Push(field, view_.FieldText(field));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "entry/entry_view.h"
+#include "entry/field_setter.h"
 #include "logger/logger_bridge.h"
 #include "logger/logger_watch.h"
 #include "platform/shell.h"
@@ -22,14 +23,14 @@ inline constexpr std::u16string_view kSaveNotAnswered =
 inline constexpr std::u16string_view kNewQsoWindowMissing =
     u"Quorlog's new-QSO window was not found: the QSO was not saved, so the fields are kept.";
 
-class EntryPanel : public logger::LoggerPresence {
+class EntryPanel : public FieldSetter, public logger::LoggerPresence {
 public:
     EntryPanel(EntryView& view, logger::LoggerBridge& bridge, platform::MessageBoxes& boxes)
         : view_(view), bridge_(bridge), boxes_(boxes) {}
 
     // The text setter every other feature fills a field with: a change only when the text differs
     // exactly (letter case included) from what the field shows, and then pushed at once.
-    void SetFieldText(Field field, std::u16string_view text);
+    void SetField(Field field, std::u16string_view text) override;
     // Clearing always counts as a change, even of an empty field.
     void ClearField(Field field);
 

@@ -109,6 +109,13 @@ void RxTextFlow::AddRxText(RxPane& pane, std::u16string_view chunk) {
     pane.SetCaret(length > 0 ? length - 1 : 0);
 }
 
+void RxTextFlow::DecoderTick(DecoderCapture& capture, RxPane& pane) {
+    if (!capture.FindDecoderWindow()) return;
+    Collect(capture.GetDecoderText());
+    CountDownOrShow(pane);
+    pane.HideCaret();
+}
+
 void RxTextFlow::CountDownOrShow(RxPane& pane) {
     if (rxHoldOff_ > 0) {
         Apply(HoldOffEvent::Tick);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "rx/decoder_capture.h"
 #include "rx/rx_hold_off.h"
 #include "rx/rx_pane.h"
 
@@ -18,6 +19,10 @@ public:
     // control characters dropped; the caret ends at the end of the last line. An empty chunk
     // leaves everything as it is. Reads only the last line, never the whole text.
     void AddRxText(RxPane& pane, std::u16string_view chunk);
+
+    // The decoder tick's step for the RX pane: when MRP40's window is found, its new text is
+    // collected, then shown or held back (CountDownOrShow), and the pane's caret is hidden.
+    void DecoderTick(DecoderCapture& capture, RxPane& pane);
 
     // The decoder tick's text, kept until it may be shown.
     void Collect(std::u16string_view text) { rxPending_ += text; }

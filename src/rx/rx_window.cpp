@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "entry/copy_table.h"
 #include "entry/field_text.h"
 #include "rx/rx_ids.h"
 
@@ -14,6 +15,15 @@ namespace {
 constexpr int kMenuOffset = 5;
 // A pick of one character falls back to the control's own selection of the double-click.
 constexpr std::size_t kShortestWord = 2;
+
+using entry::Field;
+// The four copies of PopupMenu (C2Click, C3Click, C4Click, CopytoWorkedCallsign1Click); numbers take "2" for "N".
+constexpr entry::CopyRow kCopies[] = {
+    {ids::kC2, Field::CallHRD, std::nullopt},
+    {ids::kC3, Field::NR1, u'2'},
+    {ids::kC4, Field::CallWKD, std::nullopt},
+    {ids::kCopytoWorkedCallsign1, Field::NR2, u'2'},
+};
 
 }  // namespace
 
@@ -39,11 +49,7 @@ bool RxWindowCore::MenuCommand(int id) {
     switch (id) {
     case ids::kMnuRxEnable: mnuRxEnableClick(); return true;
     case ids::kC1: C1Click(); return true;
-    case ids::kC2: C2Click(); return true;
-    case ids::kC3: C3Click(); return true;
-    case ids::kC4: C4Click(); return true;
-    case ids::kCopytoWorkedCallsign1: CopytoWorkedCallsign1Click(); return true;
-    default: return false;
+    default: return entry::RunCopy(kCopies, id, rxCopyText_, fields_);
     }
 }
 
@@ -89,16 +95,6 @@ void RxWindowCore::C1Click() {
     receivingEnabled_ = true;
     flow_.DiscardPending();
     flow_.Apply(HoldOffEvent::ReceivingOn);
-}
-
-void RxWindowCore::C2Click() { fields_.SetField(entry::Field::CallHRD, entry::Trimmed(rxCopyText_)); }
-
-void RxWindowCore::C3Click() { fields_.SetField(entry::Field::NR1, entry::CutNumbersToDigits(rxCopyText_, u'2')); }
-
-void RxWindowCore::C4Click() { fields_.SetField(entry::Field::CallWKD, entry::Trimmed(rxCopyText_)); }
-
-void RxWindowCore::CopytoWorkedCallsign1Click() {
-    fields_.SetField(entry::Field::NR2, entry::CutNumbersToDigits(rxCopyText_, u'2'));
 }
 
 }  // namespace corvane::rx

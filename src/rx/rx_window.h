@@ -7,6 +7,7 @@
 
 #include "entry/field_setter.h"
 #include "rx/rx_text_flow.h"
+#include "rx/rx_window_events.h"
 #include "rx/rx_window_view.h"
 
 namespace corvane::rx {
@@ -18,8 +19,9 @@ bool IsWordCharacter(char16_t c);
 // position belongs to it whatever it is; at or past the text's end the word is empty.
 std::u16string_view WordAt(std::u16string_view text, std::size_t start);
 
-// The window routes its events here; the four copies fill fields only through the setter.
-class RxWindowCore {
+// The window routes its pane's and menu's events straight here; the copies fill fields only through
+// the setter.
+class RxWindowCore : public RxWindowEvents {
 public:
     RxWindowCore(RxWindowView& view, RxTextFlow& flow, entry::FieldSetter& fields)
         : view_(view), flow_(flow), fields_(fields) {}
@@ -27,26 +29,24 @@ public:
     // Opens PopupMenu at a screen point, by a right-click or the word pick: its open event, then
     // the menu. The chosen command arrives afterwards, through MenuCommand.
     void PopupMenuAt(ScreenPoint at);
+    void RxPanelContextMenu(ScreenPoint at) override { PopupMenuAt(at); }
     // Runs the handler of one of PopupMenu's commands; false for a command that is not one of them.
     // It comes after the event that opened the menu has run to its end, as the system posts it: a
     // right button's release counts before "Receiving enabled" switches receiving on.
     bool MenuCommand(int id);
+    void PopupMenuCommand(int command) override { MenuCommand(command); }
     // PopupMenu's check marks as it opens: "Receiving enabled" is checked while receiving is on.
-    bool IsChecked(int id) const;
+    bool IsChecked(int id) const override;
     bool ReceivingEnabled() const { return receivingEnabled_; }
 
     void PopupMenuPopup();
-    void RxPanelDblClick() { rxWordPick_ = true; }
-    void RxPanelMouseDown() { flow_.Apply(HoldOffEvent::MousePressed); }
+    void RxPanelDblClick() override { rxWordPick_ = true; }
+    void RxPanelMouseDown() override { flow_.Apply(HoldOffEvent::MousePressed); }
     // A release after a double-click picks the word and opens the menu, receiving on or off.
-    void RxPanelMouseUp();
+    void RxPanelMouseUp() override;
 
     void mnuRxEnableClick();
-    void C1Click();                     // "Clear Rx"
-    void C2Click();                     // "Copy to Heard Callsign"
-    void C3Click();                     // "Copy to Number Heard"
-    void C4Click();                     // "Copy to Worked Callsign"
-    void CopytoWorkedCallsign1Click();  // "Copy to Number Worked"
+    void C1Click();  // "Clear Rx"; the four copies are rows of a table (rx_window.cpp)
 
     const std::u16string& RxCopyText() const { return rxCopyText_; }
     bool RxWordPick() const { return rxWordPick_; }

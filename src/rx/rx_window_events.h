@@ -1,17 +1,13 @@
-// What the RX window reports to the application core; the window itself holds no logic.
+// What the RX window reports of its pane and menu; the window itself holds no logic.
 #pragma once
 
 #include "rx/rx_window_view.h"
-#include "ui/window_position.h"
 
 namespace corvane::rx {
 
 class RxWindowEvents {
 public:
     virtual ~RxWindowEvents() = default;
-    virtual void FormCreate(ui::PlacedWindow& window) = 0;
-    // Stores the window's position; a refused write raises, and the window then stays open.
-    virtual void FormClose(ui::PlacedWindow& window) = 0;
 
     // The pane's own mouse events, any button; a double-click delivers its press after itself.
     virtual void RxPanelDblClick() = 0;

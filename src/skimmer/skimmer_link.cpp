@@ -132,7 +132,7 @@ void SkimmerLink::skimmerDataAvailable() {
         for (int i = 0; i < news.logins; ++i) SendString(kLoginLine);
         if (!news.click) continue;
         skimmerCall_ = std::move(*news.click);
-        PopupMenu1Click(host_.PopUpAtCursor(kPopupMenu1), skimmerCall_, fields_);
+        entry::RunCopy(kPopupMenu1Copies, host_.PopUpAtCursor(kPopupMenu1), skimmerCall_, fields_);
     }
 }
 

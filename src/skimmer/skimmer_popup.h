@@ -1,10 +1,10 @@
-// PopupMenu1: the menu a picked callsign pops up, and its four actions on the entry fields.
+// PopupMenu1: the menu a picked callsign pops up, and its four copies into the entry fields.
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <optional>
 
-#include "entry/field_setter.h"
+#include "entry/copy_table.h"
 #include "skimmer/skimmer_ids.h"
 #include "ui/menu_table.h"
 
@@ -18,12 +18,13 @@ inline constexpr std::array<ui::MenuItem, 5> kPopupMenu1{{
     {ids::kPopupN1, u"NR Worked"},
 }};
 
-void HeardClick(std::u16string_view skimmerCall, entry::FieldSetter& fields);
-void E1Click(std::u16string_view skimmerCall, entry::FieldSetter& fields);  // a heard number takes "9" for "N"
-void WorkedClick(std::u16string_view skimmerCall, entry::FieldSetter& fields);
-void N1Click(std::u16string_view skimmerCall, entry::FieldSetter& fields);
-
-// The action of the chosen item; a command of no item (0: the menu closed unused) does nothing.
-void PopupMenu1Click(int command, std::u16string_view skimmerCall, entry::FieldSetter& fields);
+// HeardClick, E1Click, WorkedClick and N1Click; a heard number takes "9" for "N", the worked one "2".
+// A command of no row (0: the menu closed unused) copies nothing.
+inline constexpr std::array<entry::CopyRow, 4> kPopupMenu1Copies{{
+    {ids::kPopupHeard, entry::Field::CallHRD, std::nullopt},
+    {ids::kPopupE1, entry::Field::NR1, u'9'},
+    {ids::kPopupWorked, entry::Field::CallWKD, std::nullopt},
+    {ids::kPopupN1, entry::Field::NR2, u'2'},
+}};
 
 }  // namespace corvane::skimmer

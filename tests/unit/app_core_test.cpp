@@ -59,8 +59,8 @@ TEST_F(AppCoreTest, AWholeSessionFromStartToTheLoggerClosing) {
 
     // Typing is pushed; a copy from elsewhere goes through the same change rule.
     window.Type(core.Panel(), Field::CallHRD, u"dl1abc");
-    core.SetField(Field::CallWKD, u"ok1xyz");
-    core.SetField(Field::NR2, u"012");
+    core.Panel().SetField(Field::CallWKD, u"ok1xyz");
+    core.Panel().SetField(Field::NR2, u"012");
     EXPECT_EQ(desktop.TextOf(tree.heardCall), u"DL1ABC");
     EXPECT_EQ(desktop.TextOf(tree.workedCallEdit), u"OK1XYZ");
     EXPECT_EQ(desktop.TextOf(tree.workedNumber), u"012");
@@ -226,11 +226,11 @@ TEST_F(AppCoreTest, TheRxWindowStoresItsPositionWhenClosed) {
         ui::TopLeft at{};
     } placed;
     profile.Set(kIni, u"RxWindow", u"Top", u"0x20");
-    core.RxWindow().FormCreate(placed);
+    core.Settings().FormCreate(SettingsForm::Rx, placed);
     EXPECT_EQ(placed.at.top, 32);
     EXPECT_EQ(placed.at.left, 100);
     placed.at = {-5, 7};
-    core.RxWindow().FormClose(placed);
+    core.Settings().FormClose(SettingsForm::Rx, placed);
     EXPECT_EQ(Stored(u"RxWindow", u"Left"), u"-5");
     EXPECT_EQ(Stored(u"RxWindow", u"Top"), u"7");
     EXPECT_FALSE(Stored(u"Main", u"Top"));

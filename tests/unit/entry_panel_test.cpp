@@ -43,10 +43,10 @@ protected:
         return writes;
     }
     void Fill(std::u16string_view call, std::u16string_view nr, std::u16string_view worked, std::u16string_view nr2) {
-        panel.SetFieldText(Field::CallHRD, call);
-        panel.SetFieldText(Field::NR1, nr);
-        panel.SetFieldText(Field::CallWKD, worked);
-        panel.SetFieldText(Field::NR2, nr2);
+        panel.SetField(Field::CallHRD, call);
+        panel.SetField(Field::NR1, nr);
+        panel.SetField(Field::CallWKD, worked);
+        panel.SetField(Field::NR2, nr2);
         desktop.ClearLog();
     }
     void ExpectFieldsEmpty() {
@@ -88,7 +88,7 @@ TEST_F(EntryPanelTest, SettingFromCodeIsAChangeOnlyWhenTheTextDiffersExactly) {
         SCOPED_TRACE(c.name);
         window.SetFieldText(Field::CallWKD, c.shown);
         desktop.ClearLog();
-        panel.SetFieldText(Field::CallWKD, c.set);
+        panel.SetField(Field::CallWKD, c.set);
         EXPECT_EQ(LoggerWrites(), c.writes);
     }
 }
@@ -198,7 +198,7 @@ TEST(EntryPanelSave, ASaveThatCannotBeSureKeepsTheFieldsAndSaysSo) {
         entry::EntryPanel panel{window, bridge, shell};
         for (auto [field, text] : {std::pair{Field::CallHRD, u"DL1ABC"}, {Field::NR1, u"001"},
                                    {Field::CallWKD, u"OK1XYZ"}, {Field::NR2, u"5"}}) {
-            panel.SetFieldText(field, text);
+            panel.SetField(field, text);
         }
         c.arrange(desktop, tree);
         desktop.ClearLog();

@@ -85,7 +85,7 @@ public:
     fakes::FakeShell shell;
     entry::EntryPanel panel{view, bridge, shell};
     NoWatchHost host;
-    logger::LoggerWatch watch{bridge, host, [this](std::u16string_view t) { panel.SetFieldText(Field::NR1, t); },
+    logger::LoggerWatch watch{bridge, host, [this](std::u16string_view t) { panel.SetField(Field::NR1, t); },
                               panel};
 };
 
@@ -134,7 +134,7 @@ TEST_F(FieldLightTest, EachFieldsLightIsTheOutcomeOfItsLastPush) {
         StartLogger(c.options);
         if (c.after) c.after(*this);
         for (Field field : kAll) EXPECT_EQ(fresh.FieldLight(field), Light::NeverPushed);
-        for (Field field : kAll) fresh.SetFieldText(field, u"x");
+        for (Field field : kAll) fresh.SetField(field, u"x");
         std::vector<Light> lights;
         for (Field field : kAll) lights.push_back(fresh.FieldLight(field));
         EXPECT_EQ(lights, c.lights);
@@ -207,7 +207,7 @@ TEST_F(FieldLightTest, ALoggerClosedAndStartedAgainGetsTheWholeEntryBackIncludin
     watch.Timer1Timer();
     EXPECT_EQ(Lights(), std::vector<Light>(4, Light::NotDelivered)) << "a closed logger holds nothing";
     view.Type(panel, Field::NR2, u"8");               // a push while away
-    panel.SetFieldText(Field::CallHRD, u"DL1ABC");    // the same text again: no change, no push
+    panel.SetField(Field::CallHRD, u"DL1ABC");    // the same text again: no change, no push
     panel.FieldDoubleClicked(Field::CallWKD);         // emptied while away
     desktop.ClearLog();
     watch.Timer1Timer();

@@ -40,7 +40,7 @@ protected:
     fakes::FakeShell shell;
     entry::EntryPanel panel{view, bridge, shell};
     FakeWatchHost host;
-    logger::LoggerWatch watch{bridge, host, [this](std::u16string_view t) { panel.SetFieldText(Field::NR1, t); },
+    logger::LoggerWatch watch{bridge, host, [this](std::u16string_view t) { panel.SetField(Field::NR1, t); },
                               panel};
 };
 

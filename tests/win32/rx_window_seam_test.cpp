@@ -131,8 +131,6 @@ public:
     rx::RxWindowCore core{*this, flow, *this};
 
 private:
-    void FormCreate(ui::PlacedWindow&) override {}
-    void FormClose(ui::PlacedWindow&) override {}
     void RxPanelDblClick() override {
         log.push_back("double-click");
         core.RxPanelDblClick();

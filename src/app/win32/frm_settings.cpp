@@ -1,9 +1,7 @@
 // TfrmSettings: where the listener sets the paths of the two decoder programs.
 #include "app/win32/frm_settings.h"
 
-#include "app/position_settings.h"
 #include "app/win32/program_picker.h"
-#include "app/window_ids.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/group_panel.h"
 
@@ -54,7 +52,7 @@ void TfrmSettings::CreateControls() {
 }
 
 void TfrmSettings::FormCreate() {
-    app::RunSettingsAccess(app::SettingsAccess::SettingsCreated, *this, platform_.profile, platform_.module);
+    settings_.FormCreate(app::SettingsForm::Settings, *this, this);
 }
 
 void TfrmSettings::ShowInFront() {
@@ -79,7 +77,7 @@ LRESULT TfrmSettings::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TfrmSettings::FormClose() {
     // A refused write raises out of here and the window stays open.
-    app::RunSettingsAccess(app::SettingsAccess::SettingsClosed, *this, platform_.profile, platform_.module);
+    settings_.FormClose(app::SettingsForm::Settings, *this, this);
     ShowWindow(Hwnd(), SW_HIDE);
 }
 
@@ -87,22 +85,10 @@ void TfrmSettings::PickFileInto(HWND field) {
     if (auto path = PickProgram(Hwnd())) ui::win32::SetWindowText(field, *path);
 }
 
-void TfrmSettings::Apply(app::Setting setting, const app::SettingValue& value) {
-    if (app::PositionSettings(*this, app::Setting::SettingsTop, app::Setting::SettingsLeft).Apply(setting, value)) {
-        return;
-    }
-    if (setting == app::Setting::MrpPath) ui::win32::SetWindowText(edPathMRP_, std::get<std::u16string>(value));
-    if (setting == app::Setting::SkimmerPath) {
-        ui::win32::SetWindowText(edPathCWSkimmer_, std::get<std::u16string>(value));
-    }
+void TfrmSettings::SetControlValue(int control, const app::SettingValue& value) {
+    ui::win32::SetWindowText(PathField(control), std::get<std::u16string>(value));
 }
 
-app::SettingValue TfrmSettings::Current(app::Setting setting) {
-    if (auto position =
-            app::PositionSettings(*this, app::Setting::SettingsTop, app::Setting::SettingsLeft).Current(setting)) {
-        return *position;
-    }
-    return ui::win32::WindowText(setting == app::Setting::MrpPath ? edPathMRP_ : edPathCWSkimmer_);
-}
+app::SettingValue TfrmSettings::ControlValue(int control) { return ui::win32::WindowText(PathField(control)); }
 
 }  // namespace corvane::win32

@@ -1,15 +1,15 @@
 // TfrmSettings: where the listener sets the paths of the two decoder programs.
 #pragma once
 
-#include "app/settings_file.h"
-#include "platform/win32/win32_platform.h"
+#include "app/form_settings.h"
+#include "app/window_ids.h"
 #include "ui/win32/form.h"
 
 namespace corvane::win32 {
 
-class TfrmSettings : public ui::win32::Form, app::SettingsHolder {
+class TfrmSettings : public ui::win32::Form, app::FormControls {
 public:
-    explicit TfrmSettings(Win32Platform& platform) : platform_(platform) {}
+    explicit TfrmSettings(app::FormSettings& settings) : settings_(settings) {}
 
     // Creates the window hidden, owned by the main window, and runs FormCreate.
     void Create(HWND owner);
@@ -27,10 +27,12 @@ private:
     void btnCWSkimmerClick() { PickFileInto(edPathCWSkimmer_); }
     void PickFileInto(HWND field);
 
-    void Apply(app::Setting setting, const app::SettingValue& value) override;
-    app::SettingValue Current(app::Setting setting) override;
+    // app::FormControls: the two path fields.
+    void SetControlValue(int control, const app::SettingValue& value) override;
+    app::SettingValue ControlValue(int control) override;
+    HWND PathField(int control) const { return control == ids::kEdPathMRP ? edPathMRP_ : edPathCWSkimmer_; }
 
-    Win32Platform& platform_;
+    app::FormSettings& settings_;
     HWND edPathMRP_ = nullptr, edPathCWSkimmer_ = nullptr;
 };
 

@@ -69,10 +69,10 @@ int Run() {
     Win32Platform platform;
     TfrmRxWindow frmRxWindow;
     TfrmMain frmMain(platform, {frmRxWindow, frmRxWindow.Pane()});
-    TfrmSettings frmSettings(platform);
+    TfrmSettings frmSettings(frmMain.Core().Settings());
     RunStep([&] { frmMain.Create(); });
     RunStep([&] { frmSettings.Create(frmMain.Hwnd()); });
-    RunStep([&] { frmRxWindow.Create(frmMain.Hwnd(), frmMain.Core().RxWindow()); });
+    RunStep([&] { frmRxWindow.Create(frmMain.Hwnd(), frmMain.Core().RxWindow(), &frmMain.Core().Settings()); });
     frmMain.SetOtherWindows(&frmRxWindow, &frmSettings);
     ShowWindow(frmMain.Hwnd(), StartupShowCommand());
     UpdateWindow(frmMain.Hwnd());

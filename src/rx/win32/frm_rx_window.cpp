@@ -32,8 +32,9 @@ bool IsRelease(UINT message) {
 
 }  // namespace
 
-void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events) {
+void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events, app::FormSettings* settings) {
     events_ = &events;
+    settings_ = settings;
     CreateForm({.className = reinterpret_cast<const wchar_t*>(rx::ids::kRxWindowClass),
                 .caption = reinterpret_cast<const wchar_t*>(rx::ids::kRxWindowCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
@@ -48,7 +49,7 @@ void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events) {
     pane_.Attach(rxPanel_);
     // The pane has no menu of its own: its right-click and its mouse come here.
     ui::win32::ForwardChildMessages(rxPanel_, *this);
-    events_->FormCreate(*this);
+    if (settings_) settings_->FormCreate(app::SettingsForm::Rx, *this);
 }
 
 LRESULT TfrmRxWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -59,7 +60,7 @@ LRESULT TfrmRxWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message == WM_CLOSE) {
         // A refused write raises out of here and the window stays open.
-        events_->FormClose(*this);
+        if (settings_) settings_->FormClose(app::SettingsForm::Rx, *this);
         ShowWindow(Hwnd(), SW_HIDE);
         return 0;
     }

@@ -47,7 +47,9 @@ void CheckReplies(std::span<const std::uint8_t> sent) {
     }
 }
 
-void Take(std::span<const std::uint8_t> read, const std::vector<TelnetEvent>& events, Output& out) {
+// `spoke`: the protocol has seen an IAC, this read's included.
+void Take(std::span<const std::uint8_t> read, const std::vector<TelnetEvent>& events, bool spoke, Output& out) {
+    if (spoke) out.spokeTelnet = 1;
     std::size_t data = 0, sent = 0;
     for (const auto& event : events) {
         switch (event.kind) {
@@ -62,10 +64,6 @@ void Take(std::span<const std::uint8_t> read, const std::vector<TelnetEvent>& ev
                 CheckReplies(event.bytes);
                 sent += event.bytes.size();
                 out.sent.insert(out.sent.end(), event.bytes.begin(), event.bytes.end());
-                break;
-            case TelnetEvent::Kind::ServerSpokeTelnet:
-                FUZZ_CHECK(event.bytes.empty());
-                ++out.spokeTelnet;
                 break;
         }
     }
@@ -82,16 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
 
     TelnetProtocol whole;
     Output wholeOut;
-    Take(feeds.payload, whole.Feed(feeds.payload), wholeOut);
+    const auto wholeEvents = whole.Feed(feeds.payload);
+    Take(feeds.payload, wholeEvents, whole.ServerSpokeTelnet(), wholeOut);
 
     TelnetProtocol cut;
     Output cutOut;
     for (const auto read : feeds.each) {
-        Take(read, cut.Feed(read), cutOut);
-        FUZZ_CHECK(cut.ServerSpokeTelnet() == (cutOut.spokeTelnet == 1));
+        const auto cutEvents = cut.Feed(read);
+        Take(read, cutEvents, cut.ServerSpokeTelnet(), cutOut);
     }
 
-    // Told once, and only by a server that sent an IAC.
+    // Known once a server sent an IAC, and only then.
     const bool sawIac = std::find(feeds.payload.begin(), feeds.payload.end(), kIac) != feeds.payload.end();
     FUZZ_CHECK(cutOut.spokeTelnet == (sawIac ? 1 : 0));
     // Only the position inside a command outlives a read, so where the reads were cut changes

@@ -2,6 +2,7 @@
 #include "app/error_report.h"
 
 #include "app/path_text.h"
+#include "platform/ascii.h"
 
 namespace corvane::app {
 
@@ -9,9 +10,7 @@ std::u16string ApplicationTitle(std::u16string_view executablePath) {
     std::u16string_view name = path::FileName(executablePath);
     name = name.substr(0, name.find(u'.'));
     std::u16string title(name);
-    for (std::size_t i = 1; i < title.size(); ++i) {
-        if (title[i] >= u'A' && title[i] <= u'Z') title[i] = static_cast<char16_t>(title[i] + 32);
-    }
+    for (std::size_t i = 1; i < title.size(); ++i) title[i] = ascii::ToLower(title[i]);
     return title;
 }
 

@@ -3,14 +3,17 @@
 
 namespace corvane::app::path {
 
-namespace {
-
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u':'; }
 
-}  // namespace
+std::size_t LastSeparator(std::u16string_view path) {
+    for (std::size_t i = path.size(); i > 0; --i) {
+        if (IsSeparator(path[i - 1])) return i - 1;
+    }
+    return std::u16string_view::npos;
+}
 
 std::u16string FolderPart(std::u16string_view path) {
-    const std::size_t last = path.find_last_of(u"\\:");
+    const std::size_t last = LastSeparator(path);
     if (last == std::u16string_view::npos) return {};
     std::size_t end = last + 1;
     // A backslash right after another separator is a root's ("C:\", "\\"): it stays.
@@ -19,7 +22,7 @@ std::u16string FolderPart(std::u16string_view path) {
 }
 
 std::u16string_view FileName(std::u16string_view path) {
-    const std::size_t last = path.find_last_of(u"\\:");
+    const std::size_t last = LastSeparator(path);
     return last == std::u16string_view::npos ? path : path.substr(last + 1);
 }
 

@@ -1,6 +1,7 @@
 // Where the settings file lives: beside the executable, so the tool stays portable.
 #include <string>
 
+#include "app/path_text.h"
 #include "app/settings_file.h"
 
 namespace corvane::app {
@@ -13,7 +14,7 @@ constexpr std::size_t kModulePathBuffer = 261;
 
 std::u16string AppDir(platform::ModulePath& module) {
     const std::u16string path = module.ExecutablePath(kModulePathBuffer);
-    const std::size_t separator = path.find_last_of(u"\\:");
+    const std::size_t separator = path::LastSeparator(path);
     if (separator == std::u16string::npos) return {};
     return path.substr(0, separator + 1);
 }

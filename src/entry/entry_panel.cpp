@@ -31,10 +31,8 @@ void EntryPanel::ClearField(Field field) {
 
 void EntryPanel::FieldChanged(Field field) { Push(field, view_.FieldText(field)); }
 
-void EntryPanel::FieldDoubleClicked(Field field) { ClearField(field); }
-
 void EntryPanel::FieldKeyPress(Field field, char16_t key) {
-    if (key == kEnter && (field == Field::CallWKD || field == Field::NR2)) SaveClick();
+    if (key == kEnter && (field == Field::CallWKD || field == Field::NR2)) btnSaveQSOClick();
 }
 
 void EntryPanel::FormKeyPress(char16_t key) {
@@ -43,10 +41,10 @@ void EntryPanel::FormKeyPress(char16_t key) {
     view_.FocusField(Field::CallHRD);
 }
 
-void EntryPanel::SaveClick() {
+void EntryPanel::btnSaveQSOClick() {
     for (Field required : kRequired) {
         if (view_.FieldText(required).empty()) {
-            boxes_.Show(kMissingValues, kWarningCaption, platform::BoxIcon::Warning);
+            boxes_.Show(kMissingValues, platform::kWarningCaption, platform::BoxIcon::Warning);
             return;
         }
     }
@@ -54,18 +52,18 @@ void EntryPanel::SaveClick() {
         case logger::SaveOutcome::Pressed: break;
         // A press the logger never answered may not have saved: clearing now could lose the entry.
         case logger::SaveOutcome::NoAnswer:
-            boxes_.Show(kSaveNotAnswered, kWarningCaption, platform::BoxIcon::Warning);
+            boxes_.Show(kSaveNotAnswered, platform::kWarningCaption, platform::BoxIcon::Warning);
             return;
         // Nothing was pressed (no logger, or its new-QSO window closed): the entry exists only here.
         case logger::SaveOutcome::NoToolbar:
-            boxes_.Show(kNewQsoWindowMissing, kWarningCaption, platform::BoxIcon::Warning);
+            boxes_.Show(kNewQsoWindowMissing, platform::kWarningCaption, platform::BoxIcon::Warning);
             return;
     }
     ClearAll();
     view_.FocusField(Field::CallHRD);
 }
 
-void EntryPanel::ClearClick() { ClearAll(); }
+void EntryPanel::btnClearClick() { ClearAll(); }
 
 void EntryPanel::TabKey(std::optional<Field> focused, bool backwards) {
     std::size_t next = 0;

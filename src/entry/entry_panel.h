@@ -16,7 +16,6 @@ namespace corvane::entry {
 inline constexpr char16_t kEnter = 13;
 inline constexpr char16_t kEscape = 27;
 
-inline constexpr std::u16string_view kWarningCaption = u"Warning";
 inline constexpr std::u16string_view kMissingValues = u"Please check all values.";
 inline constexpr std::u16string_view kSaveNotAnswered =
     u"Quorlog is not answering: the QSO may not be saved, so the fields are kept.";
@@ -36,13 +35,17 @@ public:
 
     // The user changed the field's text (typing, deleting, pasting, undoing).
     void FieldChanged(Field field);
-    void FieldDoubleClicked(Field field);
+    // A double-click clears its field alone.
+    void edCallHRDDblClick() { ClearField(Field::CallHRD); }
+    void edNR1DblClick() { ClearField(Field::NR1); }
+    void edCallWKDDblClick() { ClearField(Field::CallWKD); }
+    void edNR2DblClick() { ClearField(Field::NR2); }
     // A character typed into a field; Enter in a worked field saves. Runs after FormKeyPress.
     void FieldKeyPress(Field field, char16_t key);
     // Every character typed anywhere in the main window, before the focused control sees it.
     void FormKeyPress(char16_t key);
-    void SaveClick();
-    void ClearClick();
+    void btnSaveQSOClick();
+    void btnClearClick();
 
     // Tab moves only between the four fields, in their order; from anywhere else to the first.
     void TabKey(std::optional<Field> focused, bool backwards);

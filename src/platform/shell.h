@@ -25,6 +25,8 @@ public:
 };
 
 enum class BoxIcon { None, Warning, Error };
+// The caption of every box with the warning icon.
+inline constexpr std::u16string_view kWarningCaption = u"Warning";
 
 class MessageBoxes {
 public:

@@ -5,6 +5,7 @@
 
 #include "entry/copy_table.h"
 #include "entry/field_text.h"
+#include "platform/ascii.h"
 #include "rx/rx_ids.h"
 
 namespace corvane::rx {
@@ -28,7 +29,7 @@ constexpr entry::CopyRow kCopies[] = {
 }  // namespace
 
 bool IsWordCharacter(char16_t c) {
-    return (c >= u'/' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    return (c >= u'/' && c <= u'9') || ascii::IsUpper(c) || ascii::IsLower(c);
 }
 
 std::u16string_view WordAt(std::u16string_view text, std::size_t start) {

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ascii.h"
+
 namespace corvane::skimmer {
 namespace {
-
-char16_t AsciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c; }
 
 bool StartsWithPrefix(std::u16string_view line) {
     const auto start = line.substr(0, kClickPrefix.size());
     return start.size() == kClickPrefix.size() &&
            std::equal(start.begin(), start.end(), kClickPrefix.begin(),
-                      [](char16_t c, char16_t p) { return AsciiUpper(c) == p; });
+                      [](char16_t c, char16_t p) { return ascii::ToUpper(c) == p; });
 }
 
 std::optional<std::u16string> PickedText(std::u16string_view line) {

@@ -63,7 +63,7 @@ void SkimmerLink::OnConnectFailed() {
     }
     state_ = State::Unconnected;
     EndAttempts();
-    host_.ShowWarning(kNoAnswerText, kNoAnswerCaption);
+    host_.ShowWarning(kNoAnswerText, platform::kWarningCaption);
 }
 
 void SkimmerLink::OnClosedByPeer() {
@@ -73,7 +73,7 @@ void SkimmerLink::OnClosedByPeer() {
 void SkimmerLink::OnPeerStoppedReading() {
     if (state_ != State::Open) return;
     Disconnect();
-    host_.ShowWarning(kStoppedReadingText, kNoAnswerCaption);
+    host_.ShowWarning(kStoppedReadingText, platform::kWarningCaption);
 }
 
 bool SkimmerLink::Connected() const {
@@ -111,7 +111,6 @@ void SkimmerLink::OnReceived(std::span<const std::uint8_t> bytes) {
         switch (event.kind) {
             case TelnetEvent::Kind::Send: link_.Send(event.bytes); break;
             case TelnetEvent::Kind::Data: reader_.Read(event.bytes); break;
-            case TelnetEvent::Kind::ServerSpokeTelnet: break;  // the protocol keeps it for SendString
         }
     }
     skimmerDataAvailable();

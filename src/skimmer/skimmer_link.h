@@ -9,6 +9,7 @@
 
 #include "entry/field_setter.h"
 #include "platform/process_list.h"
+#include "platform/shell.h"
 #include "platform/tcp_link.h"
 #include "skimmer/skimmer_data.h"
 #include "skimmer/telnet_protocol.h"
@@ -26,7 +27,6 @@ inline constexpr std::u16string_view kSkimmerExe = u"CwSkimmer.exe";
 inline constexpr int kMaxConnectAttempts = 30;
 inline constexpr std::chrono::milliseconds kRetryPause{1000};
 inline constexpr std::u16string_view kNoAnswerText = u"CW Skimmer did not answer on 127.0.0.1:7300; not connected.";
-inline constexpr std::u16string_view kNoAnswerCaption = u"Warning";
 // CW Skimmer's server took nothing Corvane sent for as long as it took to fill the link's bound.
 inline constexpr std::u16string_view kStoppedReadingText =
     u"CW Skimmer on 127.0.0.1:7300 stopped reading what Corvane sends; disconnected.";

@@ -71,7 +71,7 @@ std::vector<TelnetEvent> TelnetProtocol::Feed(std::span<const std::uint8_t> rece
     Bytes chunk;
     while (!received.empty()) {
         if (state_ == State::Data) {
-            received = TakeData(received, chunk, events);
+            received = TakeData(received, chunk);
             continue;
         }
         Step(received.front(), chunk, events);
@@ -81,17 +81,13 @@ std::vector<TelnetEvent> TelnetProtocol::Feed(std::span<const std::uint8_t> rece
     return events;
 }
 
-std::span<const std::uint8_t> TelnetProtocol::TakeData(std::span<const std::uint8_t> received, Bytes& chunk,
-                                                       std::vector<TelnetEvent>& events) {
+std::span<const std::uint8_t> TelnetProtocol::TakeData(std::span<const std::uint8_t> received, Bytes& chunk) {
     // Data is nearly all a server sends, so it goes over in runs up to the next IAC.
     const auto* iac = static_cast<const std::uint8_t*>(std::memchr(received.data(), kIac, received.size()));
     const std::size_t run = iac ? static_cast<std::size_t>(iac - received.data()) : received.size();
     chunk.insert(chunk.end(), received.begin(), received.begin() + static_cast<std::ptrdiff_t>(run));
     if (!iac) return {};
-    if (!spokeTelnet_) {
-        spokeTelnet_ = true;
-        events.push_back({TelnetEvent::Kind::ServerSpokeTelnet, {}});
-    }
+    spokeTelnet_ = true;
     state_ = State::Command;
     return received.subspan(run + 1);
 }

@@ -14,12 +14,11 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct TelnetEvent {
     enum class Kind {
-        Data,               // a chunk for the data event; never empty
-        Send,               // reply bytes for the server
-        ServerSpokeTelnet,  // the first IAC of the connection
+        Data,  // a chunk for the data event; never empty
+        Send,  // reply bytes for the server
     };
     Kind kind;
-    Bytes bytes;  // empty for ServerSpokeTelnet
+    Bytes bytes;
 };
 
 // One per connection. Touches no socket, so every behaviour is a matter of byte strings.
@@ -30,14 +29,14 @@ public:
     // carried into the next feed but the position inside a command.
     std::vector<TelnetEvent> Feed(std::span<const std::uint8_t> received);
 
+    // From the connection's first IAC on; it decides how SendString escapes what Corvane sends.
     bool ServerSpokeTelnet() const { return spokeTelnet_; }
 
 private:
     enum class State { Data, Command, Option, Subnegotiation, SubnegotiationCommand };
 
     // Returns what follows the data run and its IAC, if any.
-    std::span<const std::uint8_t> TakeData(std::span<const std::uint8_t> received, Bytes& chunk,
-                                           std::vector<TelnetEvent>& events);
+    std::span<const std::uint8_t> TakeData(std::span<const std::uint8_t> received, Bytes& chunk);
     // One byte inside a command or subnegotiation.
     void Step(std::uint8_t byte, Bytes& chunk, std::vector<TelnetEvent>& events);
     void Command(std::uint8_t command, Bytes& chunk, std::vector<TelnetEvent>& events);

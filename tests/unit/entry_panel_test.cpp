@@ -105,8 +105,8 @@ TEST_F(EntryPanelTest, ClearSaveAndEscapeWriteTheLoggerInTheirOrder) {
         std::optional<Field> focus;  // where the focus is afterwards; nothing: left alone
     };
     const Case cases[] = {
-        {"Clear", [this] { panel.ClearClick(); }, clears, std::nullopt},
-        {"Save QSO", [this] { panel.SaveClick(); }, saved, Field::CallHRD},
+        {"Clear", [this] { panel.btnClearClick(); }, clears, std::nullopt},
+        {"Save QSO", [this] { panel.btnSaveQSOClick(); }, saved, Field::CallHRD},
         {"Enter in the worked number", [this] { window.Type(panel, Field::NR2, u"\r"); }, saved,
          Field::CallHRD},
         {"Esc", [this] { window.Type(panel, Field::NR2, u"\x1b"); }, clears, Field::CallHRD},
@@ -123,7 +123,7 @@ TEST_F(EntryPanelTest, ClearSaveAndEscapeWriteTheLoggerInTheirOrder) {
 }
 
 TEST_F(EntryPanelTest, ClearOfEmptyFieldsStillEmptiesTheLogger) {
-    panel.ClearClick();
+    panel.btnClearClick();
     EXPECT_EQ(LoggerWrites(), (Writes{"heardCall=", "workedMemo=", "workedEdit=", "heardNumber=", "workedNumber="}));
 }
 
@@ -146,7 +146,7 @@ TEST_F(EntryPanelTest, SaveNeedsTheFirstThreeFields) {
         shell.boxes.clear();
         Fill(c.call, c.nr, c.worked, c.nr2);
         window.focus = Field::NR2;
-        panel.SaveClick();
+        panel.btnSaveQSOClick();
         if (c.saved) {
             EXPECT_TRUE(shell.boxes.empty());
             EXPECT_EQ(LoggerWrites().front(), "press toolbar");
@@ -228,7 +228,7 @@ TEST_F(EntryPanelTest, ClearsFollowOnlyAfterTheLoggerHasHandledThePress) {
     desktop.OnMessage(tree.saveToolBar, [&](const FakeDesktop::Message& m) {
         if (m.kind == Kind::LeftButtonUp) savedCall = desktop.TextOf(tree.heardCall);
     });
-    panel.SaveClick();
+    panel.btnSaveQSOClick();
     EXPECT_EQ(savedCall, u"DL1ABC");
     ExpectFieldsEmpty();
 }
@@ -254,7 +254,7 @@ TEST_F(EntryPanelTest, EnterWithMissingValuesWarnsLikeSave) {
 
 TEST_F(EntryPanelTest, DoubleClickClearsThatFieldAlone) {
     Fill(u"DL1ABC", u"001", u"OK1XYZ", u"5");
-    panel.FieldDoubleClicked(Field::CallWKD);
+    panel.edCallWKDDblClick();
     EXPECT_EQ(LoggerWrites(), (Writes{"workedMemo=", "workedEdit="}));
     EXPECT_EQ(window.FieldText(Field::CallHRD), u"DL1ABC");
     EXPECT_EQ(window.FieldText(Field::NR1), u"001");

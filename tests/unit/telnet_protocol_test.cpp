@@ -49,14 +49,14 @@ std::string Render(const Bytes& bytes) {
     return text;
 }
 
-std::string Render(const std::vector<TelnetEvent>& events) {
-    std::string text;
+// "telnet" first when this feed brought the connection's first IAC.
+std::string Render(const std::vector<TelnetEvent>& events, bool firstIac = false) {
+    std::string text = firstIac ? "telnet" : "";
     for (const auto& event : events) {
         if (!text.empty()) text += ", ";
         switch (event.kind) {
             case TelnetEvent::Kind::Data: text += "data \"" + Render(event.bytes) + "\""; break;
             case TelnetEvent::Kind::Send: text += "send \"" + Render(event.bytes) + "\""; break;
-            case TelnetEvent::Kind::ServerSpokeTelnet: text += "telnet"; break;
         }
     }
     return text;
@@ -70,7 +70,9 @@ std::string Transcript(const std::string& reads) {
     for (bool first = true;; first = false) {
         const auto end = reads.find('|', start);
         if (!first) transcript += " | ";
-        transcript += Render(protocol.Feed(Parse(reads.substr(start, end - start))));
+        const bool spokeBefore = protocol.ServerSpokeTelnet();
+        const auto events = protocol.Feed(Parse(reads.substr(start, end - start)));
+        transcript += Render(events, !spokeBefore && protocol.ServerSpokeTelnet());
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -165,8 +167,9 @@ TEST(TelnetProtocol, HostileInputIsHandedOnOrDropped) {
 
     const Bytes iacs((1 << 20) + 1, 255);  // pairs are data; the odd one waits for its command
     events = protocol.Feed(iacs);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1].bytes, Bytes(1 << 19, 255));
+    EXPECT_TRUE(protocol.ServerSpokeTelnet());
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].bytes, Bytes(1 << 19, 255));
     EXPECT_EQ(Render(protocol.Feed(Parse("{NOP}z"))), "data \"z\"");
 
     protocol.Feed(Parse("{IAC}{SB}{24}{1}"));  // a subnegotiation that goes on and on

@@ -50,6 +50,14 @@ constexpr FieldLayout kFields[] = {
     {ids::kEdNR2, 1, 185, 18, 90, 37},
 };
 
+// The fields' double-click handlers, in the order of entry::Field.
+constexpr void (entry::EntryPanel::*kDblClick[])() = {
+    &entry::EntryPanel::edCallHRDDblClick,
+    &entry::EntryPanel::edNR1DblClick,
+    &entry::EntryPanel::edCallWKDDblClick,
+    &entry::EntryPanel::edNR2DblClick,
+};
+
 }  // namespace
 
 TfrmMain::TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow)
@@ -137,7 +145,7 @@ bool TfrmMain::PreTranslateMessage(MSG& msg) {
         case WM_LBUTTONDBLCLK:
             if (!field) return false;
             DispatchMessageW(&msg);
-            core_.Panel().FieldDoubleClicked(*field);
+            (core_.Panel().*kDblClick[static_cast<std::size_t>(*field)])();
             return true;
         default:
             return false;
@@ -187,12 +195,12 @@ void TfrmMain::OnCommand(int id, int code, HWND control) {
         return;
     }
     switch (id) {
-        case ids::kBtnSaveQSO: if (code == BN_CLICKED) core_.Panel().SaveClick(); break;
-        case ids::kBtnClear: if (code == BN_CLICKED) core_.Panel().ClearClick(); break;
+        case ids::kBtnSaveQSO: if (code == BN_CLICKED) core_.Panel().btnSaveQSOClick(); break;
+        case ids::kBtnClear: if (code == BN_CLICKED) core_.Panel().btnClearClick(); break;
         case ids::kCbHide: if (code == BN_CLICKED) cbHideClick(); break;
         case ids::kMenuStartMrp40: core_.S1Click(); break;
         case ids::kMenuStartSkimmer: core_.S2Click(); break;
-        case ids::kMenuSettings: if (settingsWindow_) settingsWindow_->ShowInFront(); break;
+        case ids::kMenuSettings: S3Click(); break;
         default: break;
     }
 }
@@ -200,6 +208,10 @@ void TfrmMain::OnCommand(int id, int code, HWND control) {
 void TfrmMain::OnFieldNotification(Field field, int code) {
     if (code == EN_CHANGE && !settingFieldText_) core_.Panel().FieldChanged(field);
     if (code == EN_SETFOCUS) core_.Panel().FieldFocused(field);
+}
+
+void TfrmMain::S3Click() {
+    if (settingsWindow_) settingsWindow_->ShowInFront();
 }
 
 void TfrmMain::cbHideClick() { core_.cbHideClick(HideBoxChecked()); }

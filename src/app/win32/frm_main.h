@@ -36,6 +36,7 @@ private:
     void OnCommand(int id, int code, HWND control);
     void OnFieldNotification(entry::Field field, int code);
     void cbHideClick();
+    void S3Click();  // "Settings"
 
     // app::MainWindowHost
     std::u16string FieldText(entry::Field field) override;

@@ -16,8 +16,8 @@ inline std::u16string FromWide(std::wstring_view text) {
     return std::u16string(reinterpret_cast<const char16_t*>(text.data()), text.size());
 }
 
-inline const wchar_t* WidePtr(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
+// The same units as Win32 reads them, for a call given a length too, or a std::u16string's own
+// (terminated) text; no copy is made.
+inline const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
 }  // namespace corvane::win32

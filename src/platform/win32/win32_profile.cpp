@@ -29,8 +29,8 @@ std::u16string Win32Profile::ReadString(std::u16string_view file, std::u16string
     const std::u16string keyZ = Terminated(key);
     const std::u16string fallbackZ = Terminated(fallback);
     std::vector<wchar_t> buffer(bufferSize, L'\0');
-    const DWORD copied = GetPrivateProfileStringW(WidePtr(sectionZ), WidePtr(keyZ), WidePtr(fallbackZ),
-                                                  buffer.data(), BufferUnits(bufferSize), WidePtr(fileZ));
+    const DWORD copied = GetPrivateProfileStringW(Wide(sectionZ), Wide(keyZ), Wide(fallbackZ),
+                                                  buffer.data(), BufferUnits(bufferSize), Wide(fileZ));
     const std::size_t length = std::min<std::size_t>(copied, bufferSize - 1);
     return FromWide(std::wstring_view(buffer.data(), length));
 }
@@ -41,13 +41,13 @@ bool Win32Profile::WriteString(std::u16string_view file, std::u16string_view sec
     const std::u16string sectionZ = Terminated(section);
     const std::u16string keyZ = Terminated(key);
     const std::u16string valueZ = Terminated(value);
-    return WritePrivateProfileStringW(WidePtr(sectionZ), WidePtr(keyZ), WidePtr(valueZ), WidePtr(fileZ)) != FALSE;
+    return WritePrivateProfileStringW(Wide(sectionZ), Wide(keyZ), Wide(valueZ), Wide(fileZ)) != FALSE;
 }
 
 void Win32Profile::Flush(std::u16string_view file) {
     const std::u16string fileZ = Terminated(file);
     // All-null arguments make the system write out its cached copy of the file.
-    WritePrivateProfileStringW(nullptr, nullptr, nullptr, WidePtr(fileZ));
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, Wide(fileZ));
 }
 
 std::u16string Win32ModulePath::ExecutablePath(std::size_t bufferSize) {

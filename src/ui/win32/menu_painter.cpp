@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/wide.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/light_painter.h"
 
@@ -17,13 +18,12 @@ constexpr int kRowPad = 6;        // above and below a popup caption
 constexpr int kSeparatorHeight = 7;
 constexpr int kMarkRoom = 14;     // left of a bar caption that carries a state mark
 
-const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
 SIZE TextSize(std::u16string_view text) {
     HDC dc = GetDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, Tahoma(kFontPixels));
     SIZE size{};
-    GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &size);
+    GetTextExtentPoint32W(dc, corvane::win32::Wide(text), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
     return size;
@@ -126,7 +126,7 @@ void MenuPainter::Draw(const DRAWITEMSTRUCT& item) const {
         rect.left += kMarkRoom;
     }
     else rect.left += kCheckGutter + kTextPad;
-    DrawTextW(dc, Wide(caption), static_cast<int>(caption.size()), &rect, format);
+    DrawTextW(dc, corvane::win32::Wide(caption), static_cast<int>(caption.size()), &rect, format);
     SelectObject(dc, oldFont);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/win32/wide.h"
 #include "ui/row_measure.h"
 
 namespace corvane::ui::win32 {
@@ -32,17 +33,15 @@ public:
 protected:
     int RunWidth(std::u16string_view run) const override {
         SIZE size{};
-        GetTextExtentPoint32W(dc_, Wide(run), static_cast<int>(run.size()), &size);
+        GetTextExtentPoint32W(dc_, corvane::win32::Wide(run), static_cast<int>(run.size()), &size);
         return size.cx;
     }
     void RunEdges(std::u16string_view run, int* after) const override {
         SIZE size{};
-        GetTextExtentExPointW(dc_, Wide(run), static_cast<int>(run.size()), 0, nullptr, after, &size);
+        GetTextExtentExPointW(dc_, corvane::win32::Wide(run), static_cast<int>(run.size()), 0, nullptr, after, &size);
     }
 
 private:
-    static const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
-
     HDC dc_;
     int lineHeight_ = 1, charWidth_ = 1;
 };

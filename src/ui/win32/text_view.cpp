@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/win32/exception_boundary.h"
+#include "platform/win32/wide.h"
 #include "ui/text_view_model.h"
 #include "ui/win32/text_measure.h"
 
@@ -27,7 +28,6 @@ constexpr UINT_PTR kDragTimer = 1;    // scrolls while a drag holds the mouse ou
 constexpr UINT kDragInterval = 100;
 constexpr std::size_t kToBottom = std::numeric_limits<std::size_t>::max();
 
-const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
 WORD LowWord(long long value) {
     return static_cast<WORD>(static_cast<short>(std::clamp<long long>(value, SHRT_MIN, SHRT_MAX)));
@@ -497,7 +497,7 @@ void TextView::PaintRow(HDC dc, std::size_t row, int y, int width, bool selectio
         if (!selected && i < selFrom) end = std::min(end, selFrom);
         if (selected) end = std::min(end, selTo);
         SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : normal);
-        ExtTextOutW(dc, kMargin + edges[i] - xOffset_, y, 0, nullptr, Wide(text.data() + i),
+        ExtTextOutW(dc, kMargin + edges[i] - xOffset_, y, 0, nullptr, corvane::win32::Wide(std::u16string_view(text).substr(i)),
                     static_cast<UINT>(end - i), nullptr);
         i = end;
     }

@@ -35,4 +35,16 @@ private:
     platform::ModulePath& module_;
 };
 
+// One window's settings, for a window that knows no more of them than ui::WindowSettings.
+class SettingsOfForm : public ui::WindowSettings {
+public:
+    SettingsOfForm(FormSettings& settings, SettingsForm form) : settings_(settings), form_(form) {}
+    void FormCreate(ui::PlacedWindow& window) override { settings_.FormCreate(form_, window); }
+    void FormClose(ui::PlacedWindow& window) override { settings_.FormClose(form_, window); }
+
+private:
+    FormSettings& settings_;
+    SettingsForm form_;
+};
+
 }  // namespace corvane::app

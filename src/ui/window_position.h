@@ -20,4 +20,13 @@ public:
     virtual void MoveTopLeft(TopLeft at) = 0;
 };
 
+// Where a window's stored values come from as it is created and go to as it closes.
+class WindowSettings {
+public:
+    virtual ~WindowSettings() = default;
+    virtual void FormCreate(PlacedWindow& window) = 0;
+    // A refused write raises, and the window then stays open.
+    virtual void FormClose(PlacedWindow& window) = 0;
+};
+
 }  // namespace corvane::ui

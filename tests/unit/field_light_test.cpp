@@ -208,7 +208,7 @@ TEST_F(FieldLightTest, ALoggerClosedAndStartedAgainGetsTheWholeEntryBackIncludin
     EXPECT_EQ(Lights(), std::vector<Light>(4, Light::NotDelivered)) << "a closed logger holds nothing";
     view.Type(panel, Field::NR2, u"8");               // a push while away
     panel.SetField(Field::CallHRD, u"DL1ABC");    // the same text again: no change, no push
-    panel.FieldDoubleClicked(Field::CallWKD);         // emptied while away
+    panel.edCallWKDDblClick();                       // emptied while away
     desktop.ClearLog();
     watch.Timer1Timer();
     EXPECT_TRUE(desktop.Messages().empty()) << "nothing is pushed while the logger is away";

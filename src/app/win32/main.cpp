@@ -70,9 +70,10 @@ int Run() {
     TfrmRxWindow frmRxWindow;
     TfrmMain frmMain(platform, {frmRxWindow, frmRxWindow.Pane()});
     TfrmSettings frmSettings(frmMain.Core().Settings());
+    app::SettingsOfForm rxWindowSettings(frmMain.Core().Settings(), app::SettingsForm::Rx);
     RunStep([&] { frmMain.Create(); });
     RunStep([&] { frmSettings.Create(frmMain.Hwnd()); });
-    RunStep([&] { frmRxWindow.Create(frmMain.Hwnd(), frmMain.Core().RxWindow(), &frmMain.Core().Settings()); });
+    RunStep([&] { frmRxWindow.Create(frmMain.Hwnd(), frmMain.Core().RxWindow(), &rxWindowSettings); });
     frmMain.SetOtherWindows(&frmRxWindow, &frmSettings);
     ShowWindow(frmMain.Hwnd(), StartupShowCommand());
     UpdateWindow(frmMain.Hwnd());

@@ -32,7 +32,7 @@ bool IsRelease(UINT message) {
 
 }  // namespace
 
-void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events, app::FormSettings* settings) {
+void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events, ui::WindowSettings* settings) {
     events_ = &events;
     settings_ = settings;
     CreateForm({.className = reinterpret_cast<const wchar_t*>(rx::ids::kRxWindowClass),
@@ -49,7 +49,7 @@ void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events, app::FormSetti
     pane_.Attach(rxPanel_);
     // The pane has no menu of its own: its right-click and its mouse come here.
     ui::win32::ForwardChildMessages(rxPanel_, *this);
-    if (settings_) settings_->FormCreate(app::SettingsForm::Rx, *this);
+    if (settings_) settings_->FormCreate(*this);
 }
 
 LRESULT TfrmRxWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -60,7 +60,7 @@ LRESULT TfrmRxWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message == WM_CLOSE) {
         // A refused write raises out of here and the window stays open.
-        if (settings_) settings_->FormClose(app::SettingsForm::Rx, *this);
+        if (settings_) settings_->FormClose(*this);
         ShowWindow(Hwnd(), SW_HIDE);
         return 0;
     }

@@ -4,12 +4,12 @@
 
 #include <optional>
 
-#include "app/form_settings.h"
 #include "rx/rx_window_events.h"
 #include "rx/rx_window_view.h"
 #include "rx/win32/edit_pane.h"
 #include "ui/win32/child_messages.h"
 #include "ui/win32/form.h"
+#include "ui/window_position.h"
 
 namespace corvane::win32 {
 
@@ -17,7 +17,7 @@ class TfrmRxWindow : public ui::win32::Form, public rx::RxWindowView, ui::win32:
 public:
     // Creates the window hidden, owned by the main window, and runs FormCreate. Without settings
     // (a window under test) its position is neither read nor stored.
-    void Create(HWND owner, rx::RxWindowEvents& events, app::FormSettings* settings = nullptr);
+    void Create(HWND owner, rx::RxWindowEvents& events, ui::WindowSettings* settings = nullptr);
     // The pane the decoder tick writes into; it exists from Create on.
     rx::RxPane& Pane() { return pane_; }
 
@@ -38,7 +38,7 @@ private:
     std::optional<LRESULT> OnChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     rx::RxWindowEvents* events_ = nullptr;
-    app::FormSettings* settings_ = nullptr;
+    ui::WindowSettings* settings_ = nullptr;
     HWND rxPanel_ = nullptr;
     EditPane pane_;  // reads as empty and takes no text until Create gives it the control
 };

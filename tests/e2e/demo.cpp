@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/window_ids.h"
+#include "entry/entry_view.h"
 #include "mrp40_commands.h"
 #include "popup_menu.h"
 #include "process.h"
@@ -18,6 +19,7 @@
 #include "standin_ids.h"
 #include "test_paths.h"
 #include "text.h"
+#include "ui/light_mark.h"
 #include "user_input.h"
 #include "wait.h"
 #include "window_lookup.h"
@@ -27,6 +29,8 @@ namespace e2e {
 namespace {
 
 namespace ids = corvane::ids;
+using corvane::entry::Light;
+using corvane::ui::LightMark;
 using namespace std::chrono_literals;
 
 // The pane menu's and the click popup's commands, counted from the top without the separators.
@@ -56,7 +60,13 @@ class DemoSession {
            Step("a click on TT7 gives the worked number as digits",
                 [&] { return PickFromSkimmer(L"TT7", kSkimmerNrWorked, ids::kEdNR2, L"007", nullptr); }) &&
            Step("Save QSO puts the entry in the logger's saved list", [&] { return SaveQso(); }) &&
-           Step("the settings window shows the two paths", [&] { return ShowSettings(); });
+           Step("the next entry is typed, every field delivered", [&] { return TypeNextEntry(); }) &&
+           Step("the logger's new-QSO window closes: the worked call is not delivered",
+                [&] { return CloseNewQso(); }) &&
+           Step("the new-QSO window opens again and the worked call catches up", [&] { return ReopenNewQso(); }) &&
+           Step("the settings window shows the two paths", [&] { return ShowSettings(); }) &&
+           Step("MRP40 stops answering and CW Skimmer's link drops: the menu marks show it",
+                [&] { return LoseDecoderAndSkimmer(); });
   }
 
   // Returns when the listener has closed Corvane.
@@ -217,7 +227,11 @@ class DemoSession {
     PostMessageW(main_, WM_COMMAND, ids::kMenuStartSkimmer, 0);
     if (!skimmer_.Adopt()) return false;
     LayOut();
-    return WaitUntil([&] { return skimmer_.Login() == L"Q0QQ"; }, 30s);
+    if (!WaitUntil([&] { return skimmer_.Login() == L"Q0QQ"; }, 30s) ||
+        !MarkShows(ids::kMenuStartSkimmer, LightMark::Disc) || !MarkShows(ids::kMenuStartMrp40, LightMark::Disc))
+      return false;
+    Picture(L"menu-marks-working", main_);
+    return true;
   }
 
   bool PickFromSkimmer(const std::wstring& call, int command, int field, const std::wstring& expected,
@@ -246,6 +260,87 @@ class DemoSession {
     return true;
   }
 
+  // The worked call goes to the new-QSO window, the other three fields to the contest window.
+  bool TypeNextEntry() {
+    BringToFront(main_);
+    const struct {
+      int field;
+      const wchar_t* typed;
+      const wchar_t* shown;
+    } entry[] = {{ids::kEdCallHRD, L"dl1abc", L"DL1ABC"},
+                 {ids::kEdNR1, L"011", L"011"},
+                 {ids::kEdCallWKD, L"q0xyz", L"Q0XYZ"},
+                 {ids::kEdNR2, L"7", L"7"}};
+    for (const auto& e : entry) {
+      if (!TypeInto(FindDescendantById(main_, e.field), e.typed) || !FieldShows(e.field, e.shown)) return false;
+    }
+    for (const auto& e : entry) {
+      if (!LightShows(e.field, Light::Delivered)) return false;
+    }
+    Picture(L"lights-delivered", main_);
+    return true;
+  }
+
+  // Typed on while the window is away: the logger cannot hold the worked call's new end either.
+  bool CloseNewQso() {
+    const HWND newQso = FindTopWindow(standin_logger::kNewQsoClass, logger_.Id());
+    if (!newQso) return false;
+    PostMessageW(newQso, WM_CLOSE, 0, 0);
+    if (!WaitUntil([&] { return !IsWindow(newQso); }) || !LightShows(ids::kEdCallWKD, Light::NotDelivered))
+      return false;
+    BringToFront(main_);
+    if (!TypeInto(FindDescendantById(main_, ids::kEdCallWKD), L"")) return false;
+    PressKey(VK_END);
+    TypeChars(L"/p");
+    if (!FieldShows(ids::kEdCallWKD, L"Q0XYZ/P") || !LightShows(ids::kEdCallWKD, Light::NotDelivered)) return false;
+    for (int field : {ids::kEdCallHRD, ids::kEdNR1, ids::kEdNR2}) {
+      if (!LightShows(field, Light::Delivered)) return false;
+    }
+    Picture(L"lights-not-delivered", main_);
+    Picture(L"desk-new-qso-closed", nullptr);
+    return true;
+  }
+
+  // The stand-in's control window has a button for it: the logger opens a fresh new-QSO window.
+  bool ReopenNewQso() {
+    const HWND control = FindTopWindow(standin_logger::kControlClass, logger_.Id());
+    const HWND button = FindDescendantById(control, standin_logger::kReopenNewQsoButtonId);
+    DWORD_PTR ignored = 0;
+    if (!button || !SendMessageTimeoutW(control, WM_COMMAND, MAKEWPARAM(standin_logger::kReopenNewQsoButtonId, BN_CLICKED),
+                                        reinterpret_cast<LPARAM>(button), SMTO_NORMAL, 5000, &ignored))
+      return false;
+    HWND newQso = nullptr;
+    if (!WaitUntil([&] { return (newQso = FindTopWindow(standin_logger::kNewQsoClass, logger_.Id())) && IsWindowVisible(newQso); }))
+      return false;
+    LayOut();
+    // Not a key pressed: the watch's tick finds the window back and sends the field again.
+    if (!LightShows(ids::kEdCallWKD, Light::Delivered)) return false;
+    for (int id : {standin_logger::kWorkedCallsignMemoId, standin_logger::kWorkedCallsignEditId}) {
+      if (!WaitUntil([&] { return ReadText(FindDescendantById(newQso, id)) == L"Q0XYZ/P"; })) return false;
+    }
+    BringToFront(main_);
+    Picture(L"lights-caught-up", main_);
+    Picture(L"new-qso-caught-up", newQso);
+    return true;
+  }
+
+  // MRP40 frozen for longer than the step lasts; CW Skimmer closes Corvane's connection.
+  bool LoseDecoderAndSkimmer() {
+    const HWND mrp40 = FindTopWindow(standin_mrp40::kMainClass);
+    const std::wstring frozenMs = L"15000";
+    COPYDATASTRUCT copy{standin_mrp40::kStopAnswering, static_cast<DWORD>(frozenMs.size() * sizeof(wchar_t)),
+                        const_cast<wchar_t*>(frozenMs.data())};
+    DWORD_PTR answer = 0;
+    if (!mrp40 || !SendMessageTimeoutW(mrp40, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy), SMTO_NORMAL, 5000, &answer) ||
+        !answer || !skimmer_.CloseClient())
+      return false;
+    if (!MarkShows(ids::kMenuStartMrp40, LightMark::Cross) || !MarkShows(ids::kMenuStartSkimmer, LightMark::Cross))
+      return false;
+    BringToFront(main_);
+    Picture(L"menu-marks-lost", main_);
+    return true;
+  }
+
   bool ShowSettings() {
     PostMessageW(main_, WM_COMMAND, ids::kMenuSettings, 0);
     HWND settings = nullptr;
@@ -260,6 +355,16 @@ class DemoSession {
 
   bool FieldShows(int field, const std::wstring& text) const {
     return WaitUntil([&] { return ReadText(FindDescendantById(main_, field)) == text; });
+  }
+
+  // The states as Corvane's windows answer them, the proof that a picture shows the state it names.
+  bool LightShows(int field, Light light) const {
+    const HWND control = FindDescendantById(main_, field);
+    return WaitUntil([&] { return static_cast<Light>(SendMessageW(control, ids::kQueryFieldLight, 0, 0)) == light; });
+  }
+  bool MarkShows(int command, LightMark mark) const {
+    return WaitUntil(
+        [&] { return static_cast<LightMark>(SendMessageW(main_, ids::kQueryMenuMark, command, 0)) == mark; }, 10s);
   }
 
   std::wstring pictures_;

@@ -69,8 +69,10 @@ Delivery LoggerBridge::PushWorkedCall(std::u16string_view text) {
     return DeliveryOf({memo, edit});
 }
 
-std::optional<std::u16string> LoggerBridge::ReadHeardNumber() {
-    const WindowHandle target = FindChildByPath(windows_, FindContestWindow(), paths::kHeardNumber);
+std::optional<std::u16string> LoggerBridge::ReadHeardNumber() { return ReadHeardNumber(FindContestWindow()); }
+
+std::optional<std::u16string> LoggerBridge::ReadHeardNumber(WindowHandle contest) {
+    const WindowHandle target = FindChildByPath(windows_, contest, paths::kHeardNumber);
     if (target == kNoWindow) return std::nullopt;
     auto answer = windows_.GetText(target, kHeardNumberCount);
     if (!answer.Answered()) return std::nullopt;

@@ -50,6 +50,8 @@ public:
     // The heard-number control's text, at most nine characters; nothing when it is not there or
     // did not answer.
     std::optional<std::u16string> ReadHeardNumber();
+    // The same under a contest window the caller has just looked for (nothing under kNoWindow).
+    std::optional<std::u16string> ReadHeardNumber(platform::WindowHandle contest);
     // A left click at the save toolbar's top-left corner, waiting as long as the logger works on it.
     SaveOutcome PressLoggerSave();
     void ShowContestWindow(bool visible);

@@ -18,7 +18,9 @@ void LoggerWatch::Timer1Timer() {
     // it has settled the logger's control is the authority again, whatever it holds.
     if (seenContest_.settlingTicks > 0 && presence_.HeardNumberWaiting()) return;
     // Nothing read leaves the field as it is: a logger that is briefly away must not wipe it.
-    if (auto heardNumber = bridge_.ReadHeardNumber()) setHeardNumber_(*heardNumber);
+    // The contest window found above serves the read-back too: a second search would be a further
+    // wineserver trip every tick.
+    if (auto heardNumber = bridge_.ReadHeardNumber(contest)) setHeardNumber_(*heardNumber);
 }
 
 void LoggerWatch::Follow(LoggerWindow window, platform::WindowHandle now, Seen& seen) {

@@ -26,7 +26,7 @@ build() {
 }
 echo "bench: building (log in build/bench-build.log)"
 build "$native" throughput_bench || { echo "bench: the native build failed" >&2; exit 1; }
-build "$windows" "logger_push_bench window_keystroke_bench rx_tick_bench resource_bench idle_bench" \
+build "$windows" "logger_push_bench window_keystroke_bench rx_tick_bench watch_tick_bench resource_bench idle_bench" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" || { echo "bench: the Windows build failed" >&2; exit 1; }
 
 # A prefix of its own: wine-env.sh's cleanup ends every process of its prefix, the tests' among them otherwise.
@@ -41,9 +41,9 @@ programs="$windows/bench"
 logger_exe="$windows/tools/standins/QuorlogStandIn.exe"
 corvane_exe="$windows/src/corvane.exe"
 if ((quick)); then
-  push_args=(--rounds=3 --changes=40); ticks=2000; idle_args=(--rounds=1 --seconds=5)
+  push_args=(--rounds=3 --changes=40); ticks=2000; idle_args=(--rounds=1 --seconds=5); watch_args=(--rounds=3 --ticks=40)
 else
-  push_args=(--rounds=15 --changes=40); ticks=20000; idle_args=(--rounds=6 --seconds=5)
+  push_args=(--rounds=15 --changes=40); ticks=20000; idle_args=(--rounds=6 --seconds=5); watch_args=(--rounds=15 --ticks=40)
 fi
 relay_exe="$programs/relay_window.exe"
 poller_exe="$programs/idle_poller.exe"
@@ -65,6 +65,7 @@ run logger_push wine "$programs/logger_push_bench.exe" --logger="$logger_exe" "$
 run window_keystroke wine "$programs/window_keystroke_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" \
   --relay="$relay_exe" --rounds=10 --changes=40
 run rx_tick wine "$programs/rx_tick_bench.exe"
+run watch_tick wine "$programs/watch_tick_bench.exe" --logger="$logger_exe" "${watch_args[@]}"
 run resources wine "$programs/resource_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" --ticks="$ticks"
 run idle wine "$programs/idle_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" --poller="$poller_exe" \
   "${idle_args[@]}"
@@ -138,9 +139,32 @@ awk -F'\t' '
     }
   }' "$results/window_trips.txt" "$results/window-trace.log" >>"$results/trips.txt"
 
+# The same count for the logger watch's tick, now and as it was before it followed the logger's windows.
+echo "bench: wineserver requests per watch tick"
+WINEDEBUG=+server wine "$programs/watch_tick_bench.exe" --logger="$logger_exe" --count-trips \
+  >"$results/watch-trips.txt" 2>"$results/watch-server-trace.log" || { echo "bench: counting FAILED" >&2; failed=1; }
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1
+thread=$(sed -n 's/^TRACE\tthread=\([0-9a-f]*\)\tticks=.*/\1/p' "$results/watch-trips.txt")
+ticks_traced=$(sed -n 's/^TRACE\t.*ticks=\([0-9]*\).*/\1/p' "$results/watch-trips.txt")
+if [[ -n $thread && -n $ticks_traced ]]; then
+  awk -v thread="$thread" -v ticks="$ticks_traced" '
+    /get_window_children\( .*class=L"CorvaneBenchMark-tick-/ {
+      label = $0
+      sub(/.*CorvaneBenchMark-tick-/, "", label)
+      sub(/".*/, "", label)
+      if (label ~ /-begin$/) { sub(/-begin$/, "", label); active = label; own = 0; next }
+      if (label ~ /-end$/) { sub(/-end$/, "", label); own_of[label] = own / ticks; active = ""; next }
+    }
+    active != "" && /^[0-9a-f][0-9a-f][0-9a-f][0-9a-f]: [a-z_]+\( / && substr($0, 1, 4) == thread { ++own }
+    END {
+      printf "NOTE\tWineserver requests per logger watch tick: %.1f now, %.1f before the lights\n", own_of["now"], own_of["before"]
+    }' "$results/watch-server-trace.log" >>"$results/watch-trips.txt"
+fi
+
 # One table: every program's rows in order, then their notes.
 echo
-cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,resources,idle}.txt 2>/dev/null | awk -F'\t' '
+cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,watch_tick,resources,idle}.txt 2>/dev/null | awk -F'\t' '
   BEGIN { rows = 0; split("Benchmark|Corvane|Held against|Ratio|Goal|Result", head, "|") }
   $1 == "ROW" {
     ++rows
@@ -158,7 +182,7 @@ cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,resources,idle}.
     }
   }'
 echo
-cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,resources,idle,trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
+cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,watch_tick,resources,idle,trips,watch-trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
 echo
 echo "bench: raw output in build/bench-results/; figures are kept in bench/RESULTS.md"
 exit "$failed"

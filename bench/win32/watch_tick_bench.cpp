@@ -1,0 +1,145 @@
+// The logger watch's 500 ms tick under Wine, against the stand-in logger with its windows up: the
+// tick as it is (it follows the contest and new-QSO windows for the catch-up, then reads the heard
+// number back) next to the tick as it was before it followed them (the read-back alone, once the
+// contest window had been seen). With --count-trips it marks each side's ticks in the wineserver's
+// trace instead, for scripts/bench.sh to count the requests.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "entry/entry_panel.h"
+#include "entry_in_memory.h"
+#include "logger/logger_bridge.h"
+#include "logger/logger_watch.h"
+#include "logger_standin.h"
+#include "platform/win32/win32_window_system.h"
+#include "report.h"
+#include "standin_ids.h"
+#include "test_paths.h"
+#include "timing.h"
+#include "trace_mark.h"
+
+namespace {
+
+using corvane::entry::Field;
+using corvane::platform::kNoWindow;
+
+constexpr int kTraceTicks = 20;
+
+struct Options {
+    int rounds = 15;
+    int ticks = 40;  // per side and round
+    bool countTrips = false;
+};
+
+class NoHost : public corvane::logger::WatchHost {
+public:
+    void StartTimer2() override {}
+    void CloseMainWindow() override { ++closes; }
+    int closes = 0;
+};
+
+// The watch as the main window holds it: its read-back goes into the entry panel's heard number,
+// and the panel is what it tells of the logger's windows coming and going.
+class Sides {
+public:
+    Sides() {
+        // Past the first ticks, in which the windows are new and settle: the ticks timed are the
+        // ones a listener's session is made of.
+        for (int i = 0; i <= corvane::logger::kSettlingTicks; ++i) Now();
+        Before();
+    }
+    void Now() { watch_.Timer1Timer(); }
+    // The tick before the watch followed the windows: the contest window was looked for only until
+    // it had been seen once, then each tick was the read-back alone.
+    void Before() {
+        if (!watchingBefore_ && bridge_.FindContestWindow() != kNoWindow) watchingBefore_ = true;
+        if (auto heardNumber = bridge_.ReadHeardNumber()) panel_.SetFieldText(Field::NR1, *heardNumber);
+    }
+    std::u16string HeardNumber() { return view_.FieldText(Field::NR1); }
+    bool Watching() const { return watch_.Watching() && watchingBefore_; }
+    int BoxesShown() const { return boxes_.shown; }
+    int Closes() const { return host_.closes; }
+
+private:
+    corvane::win32::Win32WindowSystem windows_;
+    corvane::logger::LoggerBridge bridge_{windows_};
+    bench::EntryInMemory view_;
+    bench::NoMessageBoxes boxes_;
+    corvane::entry::EntryPanel panel_{view_, bridge_, boxes_};
+    NoHost host_;
+    corvane::logger::LoggerWatch watch_{
+        bridge_, host_, [this](std::u16string_view text) { panel_.SetFieldText(Field::NR1, text); }, panel_};
+    bool watchingBefore_ = false;
+};
+
+void Time(Sides& sides, const Options& options) {
+    const auto best = bench::BestOfAlternating({[&](int) { sides.Now(); }, [&](int) { sides.Before(); }},
+                                               options.rounds, options.ticks);
+    const double ratio = best[0] / best[1];
+    bench::Print({.benchmark = "Logger watch tick, logger up (Wine)",
+                  .corvane = bench::Fixed(best[0] * 1e3, 3, " ms"),
+                  .floor = bench::Fixed(best[1] * 1e3, 3, " ms (tick before the lights)"),
+                  .ratio = bench::Fixed(ratio, 2, "x"),
+                  .goal = "small: < 0.5% of 500 ms",
+                  .met = best[0] - best[1] < 0.005 * 0.5});
+}
+
+void MarkTicks(Sides& sides) {
+    std::printf("TRACE\tthread=%04lx\tticks=%d\n", GetCurrentThreadId(), kTraceTicks);
+    std::fflush(stdout);
+    bench::MarkTrace(L"tick-now-begin");
+    for (int i = 0; i < kTraceTicks; ++i) sides.Now();
+    bench::MarkTrace(L"tick-now-end");
+    bench::MarkTrace(L"tick-before-begin");
+    for (int i = 0; i < kTraceTicks; ++i) sides.Before();
+    bench::MarkTrace(L"tick-before-end");
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.rfind("--logger=", 0) == 0) e2e::Paths().logger = e2e::ToWindowsPath(std::string(arg.substr(9)));
+        else if (arg.rfind("--rounds=", 0) == 0) options.rounds = std::atoi(argv[i] + 9);
+        else if (arg.rfind("--ticks=", 0) == 0) options.ticks = std::atoi(argv[i] + 8);
+        else if (arg == "--count-trips") options.countTrips = true;
+        else return false;
+    }
+    return !e2e::Paths().logger.empty() && options.rounds > 0 && options.ticks > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: watch_tick_bench --logger=PATH [--rounds=N] [--ticks=N] [--count-trips]\n");
+        return 2;
+    }
+    e2e::LoggerStandIn logger;
+    if (!logger.Start()) {
+        std::fprintf(stderr, "watch_tick_bench: the stand-in logger's windows did not appear\n");
+        return 1;
+    }
+    // The heard number the logger holds is what either tick must read back.
+    logger.SetTargetText(standin_logger::kHeardNumberId, L"123");
+    Sides sides;
+    if (!sides.Watching() || sides.HeardNumber() != u"123") {
+        std::fprintf(stderr, "watch_tick_bench: the ticks did not find the logger or read its heard number\n");
+        return 1;
+    }
+    if (options.countTrips) MarkTicks(sides);
+    else Time(sides, options);
+    if (sides.HeardNumber() != u"123" || sides.BoxesShown() != 0 || sides.Closes() != 0) {
+        std::fprintf(stderr, "watch_tick_bench: a tick changed the entry, showed a box or closed the window\n");
+        return 1;
+    }
+    for (const std::wstring& decoy : logger.ChangedDecoys()) {
+        std::fprintf(stderr, "watch_tick_bench: a decoy changed: %ls\n", decoy.c_str());
+        return 1;
+    }
+    return 0;
+}

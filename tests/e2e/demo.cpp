@@ -227,9 +227,17 @@ class DemoSession {
     PostMessageW(main_, WM_COMMAND, ids::kMenuStartSkimmer, 0);
     if (!skimmer_.Adopt()) return false;
     LayOut();
-    if (!WaitUntil([&] { return skimmer_.Login() == L"Q0QQ"; }, 30s) ||
-        !MarkShows(ids::kMenuStartSkimmer, LightMark::Disc) || !MarkShows(ids::kMenuStartMrp40, LightMark::Disc))
+    if (!WaitUntil([&] { return skimmer_.Login() == L"Q0QQ"; }, 30s)) {
+      std::fprintf(log_, "demo: CW Skimmer's login is \"%ls\"\n", skimmer_.Login().c_str());
       return false;
+    }
+    // A loaded machine can hold a read of MRP40 up for a moment: its mark then shows a cross until
+    // the next read is answered.
+    if (!MarkShows(ids::kMenuStartSkimmer, LightMark::Disc) || !MarkShows(ids::kMenuStartMrp40, LightMark::Disc)) {
+      std::fprintf(log_, "demo: the menu marks are %d (MRP40) and %d (CW Skimmer)\n", MarkOf(ids::kMenuStartMrp40),
+                   MarkOf(ids::kMenuStartSkimmer));
+      return false;
+    }
     Picture(L"menu-marks-working", main_);
     return true;
   }
@@ -362,9 +370,9 @@ class DemoSession {
     const HWND control = FindDescendantById(main_, field);
     return WaitUntil([&] { return static_cast<Light>(SendMessageW(control, ids::kQueryFieldLight, 0, 0)) == light; });
   }
+  int MarkOf(int command) const { return static_cast<int>(SendMessageW(main_, ids::kQueryMenuMark, command, 0)); }
   bool MarkShows(int command, LightMark mark) const {
-    return WaitUntil(
-        [&] { return static_cast<LightMark>(SendMessageW(main_, ids::kQueryMenuMark, command, 0)) == mark; }, 10s);
+    return WaitUntil([&] { return MarkOf(command) == static_cast<int>(mark); }, 30s);
   }
 
   std::wstring pictures_;

@@ -12,19 +12,19 @@ namespace bench {
 // Upper case as the field controls store it; a change costs what the panel and the bridge cost.
 class EntryInMemory : public corvane::entry::EntryView {
 public:
-    std::u16string FieldText(corvane::entry::Field field) override { return texts_[Index(field)]; }
-    void SetFieldText(corvane::entry::Field field, std::u16string_view text) override {
+    std::u16string FieldText(corvane::fields::Field field) override { return texts_[Index(field)]; }
+    void SetFieldText(corvane::fields::Field field, std::u16string_view text) override {
         std::u16string& stored = texts_[Index(field)];
         stored.assign(text);
         for (char16_t& c : stored) {
             if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
         }
     }
-    void FocusField(corvane::entry::Field) override {}
-    void ShowFieldLight(corvane::entry::Field, corvane::entry::Light) override {}
+    void FocusField(corvane::fields::Field) override {}
+    void ShowFieldLight(corvane::fields::Field, corvane::entry::Light) override {}
 
 private:
-    static std::size_t Index(corvane::entry::Field field) { return static_cast<std::size_t>(field); }
+    static std::size_t Index(corvane::fields::Field field) { return static_cast<std::size_t>(field); }
     std::array<std::u16string, 4> texts_;
 };
 

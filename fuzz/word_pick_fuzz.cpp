@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/field_setter.h"
+#include "fields/field_setter.h"
 #include "entry/field_text.h"
 #include "fakes/fake_rx_view.h"
 #include "fakes_stop_the_run.h"
@@ -46,10 +46,10 @@ void CheckWordAt(std::u16string_view text, std::size_t start) {
     for (const char16_t c : word) FUZZ_CHECK(rx::IsWordCharacter(c) == IsWord(c));
 }
 
-class RecordingFieldSetter : public entry::FieldSetter {
+class RecordingFieldSetter : public fields::FieldSetter {
 public:
-    void SetField(entry::Field field, std::u16string_view text) override {
-        FUZZ_CHECK(field == entry::Field::CallHRD);
+    void SetField(fields::Field field, std::u16string_view text) override {
+        FUZZ_CHECK(field == fields::Field::CallHRD);
         set.emplace_back(text);
     }
     std::vector<std::u16string> set;

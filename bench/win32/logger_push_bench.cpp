@@ -25,7 +25,7 @@
 namespace {
 
 namespace ids = standin_logger;
-using corvane::entry::Field;
+using corvane::fields::Field;
 
 struct FieldCase {
     const char* name;

@@ -7,7 +7,7 @@
 namespace bench {
 
 namespace paths = corvane::logger::paths;
-using corvane::entry::Field;
+using corvane::fields::Field;
 
 namespace {
 

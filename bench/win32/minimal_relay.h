@@ -19,7 +19,7 @@ public:
 
     // The same searches, in the same order, as the logger bridge makes for the field, and the
     // same messages; every change finds its windows afresh.
-    void Push(corvane::entry::Field field, const wchar_t* text) const;
+    void Push(corvane::fields::Field field, const wchar_t* text) const;
     // The logger watch's read-back, done plainly: the heard-number control found afresh and its
     // first nine characters asked for.
     void ReadHeardNumber() const;

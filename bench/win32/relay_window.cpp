@@ -8,7 +8,7 @@
 
 namespace {
 
-using corvane::entry::Field;
+using corvane::fields::Field;
 
 const bench::MinimalRelay* gRelay = nullptr;
 

@@ -4,7 +4,7 @@
 namespace bench {
 
 inline constexpr wchar_t kRelayWindowClass[] = L"CorvaneBenchRelayWindow";
-// The four fields, in the order of entry::Field.
+// The four fields, in the order of fields::Field.
 inline constexpr int kRelayFirstFieldId = 1;
 
 }  // namespace bench

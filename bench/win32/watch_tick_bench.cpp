@@ -24,7 +24,7 @@
 
 namespace {
 
-using corvane::entry::Field;
+using corvane::fields::Field;
 using corvane::platform::kNoWindow;
 
 constexpr int kTraceTicks = 20;
@@ -57,7 +57,7 @@ public:
     // it had been seen once, then each tick was the read-back alone.
     void Before() {
         if (!watchingBefore_ && bridge_.FindContestWindow() != kNoWindow) watchingBefore_ = true;
-        if (auto heardNumber = bridge_.ReadHeardNumber()) panel_.SetFieldText(Field::NR1, *heardNumber);
+        if (auto heardNumber = bridge_.ReadHeardNumber()) panel_.SetField(Field::NR1, *heardNumber);
     }
     std::u16string HeardNumber() { return view_.FieldText(Field::NR1); }
     bool Watching() const { return watch_.Watching() && watchingBefore_; }
@@ -72,7 +72,7 @@ private:
     corvane::entry::EntryPanel panel_{view_, bridge_, boxes_};
     NoHost host_;
     corvane::logger::LoggerWatch watch_{
-        bridge_, host_, [this](std::u16string_view text) { panel_.SetFieldText(Field::NR1, text); }, panel_};
+        bridge_, host_, panel_, panel_};
     bool watchingBefore_ = false;
 };
 

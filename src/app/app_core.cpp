@@ -26,7 +26,7 @@ AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const R
       rxPane_(rxWindow.pane),
       bridge_(platform.windows),
       panel_(host, bridge_, platform.boxes),
-      watch_(bridge_, *this, [this](std::u16string_view text) { panel_.SetField(entry::Field::NR1, text); }, panel_),
+      watch_(bridge_, *this, panel_, panel_),
       capture_(platform.windows),
       rxWindow_(rxWindow.view, flow_, panel_),
       skimmer_(platform.tcp, platform.processes, panel_, *this) {}

@@ -5,7 +5,7 @@
 
 namespace corvane::entry {
 
-bool RunCopy(std::span<const CopyRow> rows, int command, std::u16string_view text, FieldSetter& fields) {
+bool RunCopy(std::span<const CopyRow> rows, int command, std::u16string_view text, fields::FieldSetter& fields) {
     for (const CopyRow& row : rows) {
         if (row.command != command) continue;
         if (row.forN) {

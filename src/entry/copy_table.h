@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "entry/entry_view.h"
-#include "entry/field_setter.h"
+#include "fields/field_setter.h"
 
 namespace corvane::entry {
 
@@ -20,6 +20,6 @@ struct CopyRow {
 
 // Fills the field of the row for `command` with `text`, through the setter's change rule; false when
 // no row has that command.
-bool RunCopy(std::span<const CopyRow> rows, int command, std::u16string_view text, FieldSetter& fields);
+bool RunCopy(std::span<const CopyRow> rows, int command, std::u16string_view text, fields::FieldSetter& fields);
 
 }  // namespace corvane::entry

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "entry/entry_view.h"
-#include "entry/field_setter.h"
+#include "fields/field_setter.h"
 #include "logger/logger_bridge.h"
 #include "logger/logger_watch.h"
 #include "platform/shell.h"
@@ -22,7 +22,7 @@ inline constexpr std::u16string_view kSaveNotAnswered =
 inline constexpr std::u16string_view kNewQsoWindowMissing =
     u"Quorlog's new-QSO window was not found: the QSO was not saved, so the fields are kept.";
 
-class EntryPanel : public FieldSetter, public logger::LoggerPresence {
+class EntryPanel : public fields::FieldSetter, public logger::LoggerPresence {
 public:
     EntryPanel(EntryView& view, logger::LoggerBridge& bridge, platform::MessageBoxes& boxes)
         : view_(view), bridge_(bridge), boxes_(boxes) {}

@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "fields/field_setter.h"
+
 namespace corvane::entry {
 
-// In the Tab order.
-enum class Field { CallHRD, NR1, CallWKD, NR2 };
+using fields::Field;
 
 // Whether the logger holds a field's text, after the field's last push; NeverPushed shows nothing
 // special.

@@ -20,7 +20,7 @@ void LoggerWatch::Timer1Timer() {
     // Nothing read leaves the field as it is: a logger that is briefly away must not wipe it.
     // The contest window found above serves the read-back too: a second search would be a further
     // wineserver trip every tick.
-    if (auto heardNumber = bridge_.ReadHeardNumber(contest)) setHeardNumber_(*heardNumber);
+    if (auto heardNumber = bridge_.ReadHeardNumber(contest)) fields_.SetField(fields::Field::NR1, *heardNumber);
 }
 
 void LoggerWatch::Follow(LoggerWindow window, platform::WindowHandle now, Seen& seen) {

@@ -1,9 +1,7 @@
 // Keeping Corvane in step with the logger: heard-number read-back, closing with it, hiding it.
 #pragma once
 
-#include <functional>
-#include <string_view>
-
+#include "fields/field_setter.h"
 #include "logger/logger_bridge.h"
 
 namespace corvane::logger {
@@ -35,10 +33,9 @@ inline constexpr int kSettlingTicks = 6;
 
 class LoggerWatch {
 public:
-    using SetHeardNumber = std::function<void(std::u16string_view)>;
-
-    LoggerWatch(LoggerBridge& bridge, WatchHost& host, SetHeardNumber setHeardNumber, LoggerPresence& presence)
-        : bridge_(bridge), host_(host), setHeardNumber_(std::move(setHeardNumber)), presence_(presence) {}
+    // The heard number read back from the logger goes into the heard-number field through fields.
+    LoggerWatch(LoggerBridge& bridge, WatchHost& host, fields::FieldSetter& fields, LoggerPresence& presence)
+        : bridge_(bridge), host_(host), fields_(fields), presence_(presence) {}
 
     void Timer1Timer();
     void Timer2Timer();
@@ -57,7 +54,7 @@ private:
 
     LoggerBridge& bridge_;
     WatchHost& host_;
-    SetHeardNumber setHeardNumber_;
+    fields::FieldSetter& fields_;
     LoggerPresence& presence_;
     // What the previous tick found, compared only for identity and never sent anything: another
     // handle is another window, whose controls hold none of what its predecessor took.

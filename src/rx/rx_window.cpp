@@ -17,7 +17,7 @@ constexpr int kMenuOffset = 5;
 // A pick of one character falls back to the control's own selection of the double-click.
 constexpr std::size_t kShortestWord = 2;
 
-using entry::Field;
+using fields::Field;
 // The four copies of PopupMenu (C2Click, C3Click, C4Click, CopytoWorkedCallsign1Click); numbers take "2" for "N".
 constexpr entry::CopyRow kCopies[] = {
     {ids::kC2, Field::CallHRD, std::nullopt},

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/field_setter.h"
+#include "fields/field_setter.h"
 #include "rx/rx_text_flow.h"
 #include "rx/rx_window_events.h"
 #include "rx/rx_window_view.h"
@@ -23,7 +23,7 @@ std::u16string_view WordAt(std::u16string_view text, std::size_t start);
 // the setter.
 class RxWindowCore : public RxWindowEvents {
 public:
-    RxWindowCore(RxWindowView& view, RxTextFlow& flow, entry::FieldSetter& fields)
+    RxWindowCore(RxWindowView& view, RxTextFlow& flow, fields::FieldSetter& fields)
         : view_(view), flow_(flow), fields_(fields) {}
 
     // Opens PopupMenu at a screen point, by a right-click or the word pick: its open event, then
@@ -56,7 +56,7 @@ private:
 
     RxWindowView& view_;
     RxTextFlow& flow_;
-    entry::FieldSetter& fields_;
+    fields::FieldSetter& fields_;
     // Taken as the menu opens, so text shown while it is open does not change what is copied.
     std::u16string rxCopyText_;
     bool rxWordPick_ = false;

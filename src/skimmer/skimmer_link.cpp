@@ -6,7 +6,7 @@
 
 namespace corvane::skimmer {
 
-SkimmerLink::SkimmerLink(platform::TcpLink& link, platform::ProcessList& processes, entry::FieldSetter& fields,
+SkimmerLink::SkimmerLink(platform::TcpLink& link, platform::ProcessList& processes, fields::FieldSetter& fields,
                          SkimmerHost& host)
     : link_(link), processes_(processes), fields_(fields), host_(host) {}
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/field_setter.h"
+#include "fields/field_setter.h"
 #include "platform/process_list.h"
 #include "platform/shell.h"
 #include "platform/tcp_link.h"
@@ -56,7 +56,7 @@ public:
 // Everything runs on the GUI thread; the connection's events arrive through its message loop.
 class SkimmerLink : platform::TcpLinkEvents {
 public:
-    SkimmerLink(platform::TcpLink& link, platform::ProcessList& processes, entry::FieldSetter& fields,
+    SkimmerLink(platform::TcpLink& link, platform::ProcessList& processes, fields::FieldSetter& fields,
                 SkimmerHost& host);
     // Drops the connection, so that no event reaches a link that is gone.
     ~SkimmerLink() override;
@@ -99,7 +99,7 @@ private:
 
     platform::TcpLink& link_;
     platform::ProcessList& processes_;
-    entry::FieldSetter& fields_;
+    fields::FieldSetter& fields_;
     SkimmerHost& host_;
 
     State state_ = State::Unconnected;

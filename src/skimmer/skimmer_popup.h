@@ -21,10 +21,10 @@ inline constexpr std::array<ui::MenuItem, 5> kPopupMenu1{{
 // HeardClick, E1Click, WorkedClick and N1Click; a heard number takes "9" for "N", the worked one "2".
 // A command of no row (0: the menu closed unused) copies nothing.
 inline constexpr std::array<entry::CopyRow, 4> kPopupMenu1Copies{{
-    {ids::kPopupHeard, entry::Field::CallHRD, std::nullopt},
-    {ids::kPopupE1, entry::Field::NR1, u'9'},
-    {ids::kPopupWorked, entry::Field::CallWKD, std::nullopt},
-    {ids::kPopupN1, entry::Field::NR2, u'2'},
+    {ids::kPopupHeard, fields::Field::CallHRD, std::nullopt},
+    {ids::kPopupE1, fields::Field::NR1, u'9'},
+    {ids::kPopupWorked, fields::Field::CallWKD, std::nullopt},
+    {ids::kPopupN1, fields::Field::NR2, u'2'},
 }};
 
 }  // namespace corvane::skimmer

@@ -15,10 +15,10 @@ namespace corvane::fakes {
 
 class FakeMainWindow : public app::MainWindowHost {
 public:
-    std::u16string FieldText(entry::Field field) override { return texts_[field]; }
-    void SetFieldText(entry::Field field, std::u16string_view text) override { texts_[field] = UpperCaseAsEdit(text); }
-    void FocusField(entry::Field field) override { focus = field; }
-    void ShowFieldLight(entry::Field field, entry::Light light) override { lights[field] = light; }
+    std::u16string FieldText(fields::Field field) override { return texts_[field]; }
+    void SetFieldText(fields::Field field, std::u16string_view text) override { texts_[field] = UpperCaseAsEdit(text); }
+    void FocusField(fields::Field field) override { focus = field; }
+    void ShowFieldLight(fields::Field field, entry::Light light) override { lights[field] = light; }
 
     void StartTimer(app::Timer timer, std::chrono::milliseconds interval) override {
         running.insert(timer);
@@ -40,7 +40,7 @@ public:
 
     // A user typing at the end of the field: key preview, the field's own key event, then the
     // control changes and tells the panel.
-    void Type(entry::EntryPanel& panel, entry::Field field, std::u16string_view keys) {
+    void Type(entry::EntryPanel& panel, fields::Field field, std::u16string_view keys) {
         for (char16_t key : keys) {
             panel.FormKeyPress(key);
             panel.FieldKeyPress(field, key);
@@ -51,8 +51,8 @@ public:
     }
     bool Running(app::Timer timer) const { return running.count(timer) != 0; }
 
-    std::optional<entry::Field> focus;
-    std::map<entry::Field, entry::Light> lights;  // as last shown; absent: never shown
+    std::optional<fields::Field> focus;
+    std::map<fields::Field, entry::Light> lights;  // as last shown; absent: never shown
     std::set<app::Timer> running;
     std::map<app::Timer, std::chrono::milliseconds> intervals;
     std::vector<std::size_t> popups;  // the size of each menu popped up
@@ -65,7 +65,7 @@ public:
     ui::TopLeft at{};
 
 private:
-    std::map<entry::Field, std::u16string> texts_;
+    std::map<fields::Field, std::u16string> texts_;
 };
 
 }  // namespace corvane::fakes

@@ -17,7 +17,7 @@
 namespace corvane::app {
 namespace {
 
-using entry::Field;
+using fields::Field;
 
 constexpr char16_t kExe[] = u"C:\\Radio\\corvane.exe";
 constexpr char16_t kIni[] = u"C:\\Radio\\corvane.ini";
@@ -297,7 +297,7 @@ TEST_F(AppCoreTest, CopiesFromTheRxPaneFillTheFieldsAndReachTheLogger) {
     rx.menuChoice = rx::ids::kC3;
     core.RxWindow().RxPanelContextMenu({100, 100});
     core.RxWindow().PopupMenuCommand(rx.TakePosted());
-    EXPECT_EQ(window.FieldText(entry::Field::NR1), u"522 007");
+    EXPECT_EQ(window.FieldText(fields::Field::NR1), u"522 007");
     EXPECT_EQ(desktop.TextOf(tree.heardNumber), u"522 007");
 }
 
@@ -328,7 +328,7 @@ TEST_F(AppCoreTest, StartCwSkimmerConnectsThenTheTickRunsAndAClickFillsAField) {
     window.popupChoice = skimmer::ids::kPopupE1;
     tcp.Deliver("To ALL de SKIMMER 1830Z : Clicked on \"5NN\"\r\n");
     ASSERT_EQ(window.popups.size(), 1u);
-    EXPECT_EQ(window.FieldText(entry::Field::NR1), u"599");
+    EXPECT_EQ(window.FieldText(fields::Field::NR1), u"599");
     EXPECT_EQ(desktop.TextOf(tree.heardNumber), u"599");
 
     // CW Skimmer exits: the next tick drops the link.

@@ -10,7 +10,7 @@
 namespace corvane {
 namespace {
 
-using entry::Field;
+using fields::Field;
 using fakes::FakeDesktop;
 using Kind = FakeDesktop::Kind;
 

@@ -15,7 +15,7 @@
 namespace corvane {
 namespace {
 
-using entry::Field;
+using fields::Field;
 using entry::Light;
 using fakes::FakeDesktop;
 
@@ -85,8 +85,7 @@ public:
     fakes::FakeShell shell;
     entry::EntryPanel panel{view, bridge, shell};
     NoWatchHost host;
-    logger::LoggerWatch watch{bridge, host, [this](std::u16string_view t) { panel.SetField(Field::NR1, t); },
-                              panel};
+    logger::LoggerWatch watch{bridge, host, panel, panel};
 };
 
 // --- The light of each field after a push: the outcome of every control it feeds.

@@ -11,7 +11,7 @@
 namespace corvane {
 namespace {
 
-using entry::Field;
+using fields::Field;
 using fakes::FakeDesktop;
 
 class FakeWatchHost : public logger::WatchHost {
@@ -40,8 +40,7 @@ protected:
     fakes::FakeShell shell;
     entry::EntryPanel panel{view, bridge, shell};
     FakeWatchHost host;
-    logger::LoggerWatch watch{bridge, host, [this](std::u16string_view t) { panel.SetField(Field::NR1, t); },
-                              panel};
+    logger::LoggerWatch watch{bridge, host, panel, panel};
 };
 
 TEST_F(LoggerWatchTest, WithoutLoggerTicksDoNothing) {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "entry/field_setter.h"
+#include "fields/field_setter.h"
 #include "fakes/fake_rx_view.h"
 #include "rx/popup_menu.h"
 #include "rx/rx_ids.h"
@@ -15,9 +15,9 @@
 namespace corvane::rx {
 namespace {
 
-using entry::Field;
+using fields::Field;
 
-class RecordingFieldSetter : public entry::FieldSetter {
+class RecordingFieldSetter : public fields::FieldSetter {
 public:
     void SetField(Field field, std::u16string_view text) override { set.emplace_back(field, text); }
     std::vector<std::pair<Field, std::u16string>> set;

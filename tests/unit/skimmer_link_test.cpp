@@ -16,7 +16,7 @@
 namespace corvane {
 namespace {
 
-using entry::Field;
+using fields::Field;
 using fakes::FakeTcpLink;
 using skimmer::SkimmerLink;
 
@@ -62,7 +62,7 @@ private:
     std::vector<std::string>& journal_;
 };
 
-class RecordingFields : public entry::FieldSetter {
+class RecordingFields : public fields::FieldSetter {
 public:
     void SetField(Field field, std::u16string_view text) override { sets.emplace_back(field, text); }
     std::vector<std::pair<Field, std::u16string>> sets;

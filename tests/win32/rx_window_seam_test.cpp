@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "entry/field_setter.h"
+#include "fields/field_setter.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_text_flow.h"
 #include "rx/rx_window.h"
@@ -109,7 +109,7 @@ std::vector<std::wstring> Items(HWND menuWindow) {
 }
 
 // The window's events, logged in the order they arrive, then handed to the real logic.
-class LoggedRxWindow : public win32::TfrmRxWindow, rx::RxWindowEvents, entry::FieldSetter {
+class LoggedRxWindow : public win32::TfrmRxWindow, rx::RxWindowEvents, fields::FieldSetter {
 public:
     LoggedRxWindow() { Create(nullptr, *this); }
     ~LoggedRxWindow() override {
@@ -149,7 +149,7 @@ private:
         log.push_back("command " + std::to_string(command));
         core.MenuCommand(command);
     }
-    void SetField(entry::Field, std::u16string_view) override {}
+    void SetField(fields::Field, std::u16string_view) override {}
 };
 
 class RxWindowSeam : public ::testing::Test {

@@ -18,7 +18,7 @@ namespace corvane::win32 {
 
 namespace {
 
-using entry::Field;
+using fields::Field;
 using ui::win32::CreateControl;
 
 constexpr int kClientWidth = 573;
@@ -42,7 +42,7 @@ constexpr GroupLayout kGroups[] = {
     {ids::kGroupBox1, L"Heard", 0, 2, 280, 65},
     {ids::kGroupBox2, L"Worked", 286, 2, 278, 65},
 };
-// In the order of entry::Field.
+// In the order of fields::Field.
 constexpr FieldLayout kFields[] = {
     {ids::kEdCallHRD, 0, 2, 18, 180, 37},
     {ids::kEdNR1, 0, 185, 18, 90, 37},
@@ -50,7 +50,7 @@ constexpr FieldLayout kFields[] = {
     {ids::kEdNR2, 1, 185, 18, 90, 37},
 };
 
-// The fields' double-click handlers, in the order of entry::Field.
+// The fields' double-click handlers, in the order of fields::Field.
 constexpr void (entry::EntryPanel::*kDblClick[])() = {
     &entry::EntryPanel::edCallHRDDblClick,
     &entry::EntryPanel::edNR1DblClick,

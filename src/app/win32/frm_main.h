@@ -34,14 +34,14 @@ private:
     void CreateControls();
     void FormCreate();
     void OnCommand(int id, int code, HWND control);
-    void OnFieldNotification(entry::Field field, int code);
+    void OnFieldNotification(fields::Field field, int code);
     void cbHideClick();
     void S3Click();  // "Settings"
 
     // app::MainWindowHost
-    std::u16string FieldText(entry::Field field) override;
-    void SetFieldText(entry::Field field, std::u16string_view text) override;
-    void FocusField(entry::Field field) override;
+    std::u16string FieldText(fields::Field field) override;
+    void SetFieldText(fields::Field field, std::u16string_view text) override;
+    void FocusField(fields::Field field) override;
     void StartTimer(app::Timer timer, std::chrono::milliseconds interval) override;
     void StopTimer(app::Timer timer) override;
     bool HideBoxChecked() override;
@@ -49,17 +49,17 @@ private:
     void ShowRxWindow() override;
     int PopUpAtCursor(ui::MenuTable menu) override;
     void ShowSkimmerConnecting(bool connecting) override;
-    void ShowFieldLight(entry::Field field, entry::Light light) override;
+    void ShowFieldLight(fields::Field field, entry::Light light) override;
     void ShowMenuMark(int commandId, ui::LightMark mark) override;
     void EndProgram() override;
     ui::TopLeft RestoredTopLeft() const override { return Form::RestoredTopLeft(); }
     void MoveTopLeft(ui::TopLeft at) override { Form::MoveTopLeft(at); }
 
-    std::optional<entry::Field> FieldOf(HWND hwnd) const;
+    std::optional<fields::Field> FieldOf(HWND hwnd) const;
     bool IsOwnDescendant(HWND hwnd) const;
 
     app::AppCore core_;
-    std::array<HWND, 4> fields_{};  // in the order of entry::Field
+    std::array<HWND, 4> fields_{};  // in the order of fields::Field
     HWND cbHide_ = nullptr;
     bool settingFieldText_ = false;  // a text set by the program itself is pushed by the panel
     unsigned runningTimers_ = 0;     // one bit per timer id

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the release package build/package/corvane-<version>-win64.zip (corvane.exe and the user's
-# guide), then checks that the packed exe starts on a fresh Wine prefix with nothing else installed.
+# Makes the release package build/package/corvane-<version>-win64.zip (corvane.exe, the user's
+# guide and the pictures it names), then checks that the packed exe starts on a fresh Wine prefix
+# with nothing else installed.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root="$(pwd)"

@@ -9,13 +9,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "app/window_ids.h"
+#include "bench_program.h"
 #include "corvane_app.h"
 #include "logger_standin.h"
 #include "message_box.h"
@@ -29,6 +28,7 @@
 
 namespace {
 
+constexpr char kProgram[] = "idle_bench";
 constexpr double kGoalRatio = 1.2;
 
 struct Options {
@@ -37,10 +37,7 @@ struct Options {
     std::wstring poller;
 };
 
-bool Fail(const std::string& what) {
-    std::fprintf(stderr, "idle_bench: %s\n", what.c_str());
-    return false;
-}
+bool Fail(const std::string& what) { return bench::Fail(kProgram, what); }
 
 // Every thread of the process, suspended or resumed; Wine stops a suspended thread at once.
 void SuspendProcess(DWORD processId, bool suspend) {
@@ -92,26 +89,14 @@ void MeasureRound(Side& side, Side& other, unsigned long server, int seconds) {
     SuspendProcess(other.processId, false);
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.rfind("--corvane=", 0) == 0) e2e::Paths().corvane = e2e::ToWindowsPath(std::string(arg.substr(10)));
-        else if (arg.rfind("--logger=", 0) == 0) e2e::Paths().logger = e2e::ToWindowsPath(std::string(arg.substr(9)));
-        else if (arg.rfind("--poller=", 0) == 0) options.poller = e2e::ToWindowsPath(std::string(arg.substr(9)));
-        else if (arg.rfind("--rounds=", 0) == 0) options.rounds = std::atoi(argv[i] + 9);
-        else if (arg.rfind("--seconds=", 0) == 0) options.seconds = std::atoi(argv[i] + 10);
-        else return false;
-    }
-    return !e2e::Paths().corvane.empty() && !e2e::Paths().logger.empty() && !options.poller.empty() &&
-           options.rounds > 0 && options.seconds > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: idle_bench --corvane=PATH --logger=PATH --poller=PATH [--rounds=N] [--seconds=N]\n");
+    if (!bench::ReadCommandLine(kProgram, argc, argv,
+                                {{"--corvane=", &e2e::Paths().corvane}, {"--logger=", &e2e::Paths().logger},
+                                 {"--poller=", &options.poller}, {"--rounds=", &options.rounds},
+                                 {"--seconds=", &options.seconds}})) {
         return 2;
     }
     e2e::LoggerStandIn logger;
@@ -119,7 +104,7 @@ int main(int argc, char** argv) {
     e2e::SkimmerStandIn skimmer;
     e2e::CorvaneApp corvane;
     e2e::Process poller;
-    if (!logger.Start()) return Fail("the stand-in logger's windows did not appear"), 1;
+    if (!bench::StartLogger(logger, kProgram)) return 1;
     if (!mrp40.Start(L"/noscript")) return Fail("the stand-in MRP40's window did not appear"), 1;
     if (!skimmer.Start()) return Fail("the stand-in CW Skimmer did not listen"), 1;
     if (!corvane.Start()) return Fail(corvane.Problem()), 1;

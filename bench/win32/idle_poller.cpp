@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "floor_window.h"
 #include "minimal_relay.h"
 
 namespace {
@@ -61,20 +62,9 @@ LRESULT CALLBACK PollerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const bench::MinimalRelay relay;
     gRelay = &relay;
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = PollerProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = L"CorvaneBenchIdlePoller";
-    RegisterClassW(&wc);
-    HWND main = CreateWindowExW(0, wc.lpszClassName, L"Idle poller", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
-                                nullptr, instance, nullptr);
+    HWND main = bench::CreateFloorWindow(instance, PollerProc, L"CorvaneBenchIdlePoller", L"Idle poller", 200, 100);
     SetTimer(main, kWatchTimer, 500, nullptr);
     SetTimer(main, kCloseTimer, 1000, nullptr);
     SetTimer(main, kDecoderTimer, 500, nullptr);
-    MSG msg{};
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return 0;
+    return bench::RunMessageLoop();
 }

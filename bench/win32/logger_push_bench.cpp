@@ -5,17 +5,14 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "entry/entry_panel.h"
-#include "entry_in_memory.h"
-#include "logger/logger_bridge.h"
+#include "bench_program.h"
 #include "logger_standin.h"
 #include "minimal_relay.h"
-#include "platform/win32/win32_window_system.h"
+#include "panel_on_logger.h"
 #include "report.h"
 #include "standin_ids.h"
 #include "test_paths.h"
@@ -41,6 +38,7 @@ const FieldCase kCases[] = {
     {"worked number", Field::NR2, {ids::kWorkedNumberId}, {L"001", L"002"}},
 };
 
+constexpr char kProgram[] = "logger_push_bench";
 constexpr double kGoalRatio = 1.2;
 constexpr int kTraceChanges = 20;
 
@@ -56,16 +54,12 @@ std::u16string_view U16(const wchar_t* text) { return reinterpret_cast<const cha
 // Both sides, built once; neither keeps a window handle from one change to the next.
 class Sides {
 public:
-    void Corvane(Field field, const wchar_t* text) { panel_.SetField(field, U16(text)); }
+    void Corvane(Field field, const wchar_t* text) { entry_.panel.SetField(field, U16(text)); }
     void Relay(Field field, const wchar_t* text) const { relay_.Push(field, text); }
-    int BoxesShown() const { return boxes_.shown; }
+    int BoxesShown() const { return entry_.boxes.shown; }
 
 private:
-    corvane::win32::Win32WindowSystem windows_;
-    corvane::logger::LoggerBridge bridge_{windows_};
-    bench::EntryInMemory view_;
-    bench::NoMessageBoxes boxes_;
-    corvane::entry::EntryPanel panel_{view_, bridge_, boxes_};
+    bench::PanelOnLogger entry_;
     bench::MinimalRelay relay_;
 };
 
@@ -73,7 +67,7 @@ bool Reached(const e2e::LoggerStandIn& logger, const FieldCase& c, const std::ws
     for (int target : c.targets) {
         const std::wstring held = logger.TargetText(target);
         if (held != text) {
-            std::fprintf(stderr, "logger_push_bench: %s's %s change did not reach logger control %d\n", side, c.name,
+            std::fprintf(stderr, "%s: %s's %s change did not reach logger control %d\n", kProgram, side, c.name,
                          target);
             return false;
         }
@@ -107,18 +101,11 @@ void Time(Sides& sides, const Options& options) {
     }
 }
 
-// "heard call" -> L"heard_call": one word in the trace's marks.
-std::wstring MarkName(const char* name) {
-    std::wstring mark;
-    for (const char* c = name; *c; ++c) mark += *c == ' ' ? L'_' : static_cast<wchar_t>(*c);
-    return mark;
-}
-
 void MarkChanges(Sides& sides) {
     std::printf("TRACE\tthread=%04lx\tchanges=%d\n", GetCurrentThreadId(), kTraceChanges);
     std::fflush(stdout);
     for (const FieldCase& c : kCases) {
-        const std::wstring field = MarkName(c.name);
+        const std::wstring field = bench::MarkName(c.name);
         bench::MarkTrace(L"corvane-" + field + L"-begin");
         for (int i = 0; i < kTraceChanges; ++i) sides.Corvane(c.field, c.texts[i % 2]);
         bench::MarkTrace(L"corvane-" + field + L"-end");
@@ -128,43 +115,24 @@ void MarkChanges(Sides& sides) {
     }
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.rfind("--logger=", 0) == 0) e2e::Paths().logger = e2e::ToWindowsPath(std::string(arg.substr(9)));
-        else if (arg.rfind("--rounds=", 0) == 0) options.rounds = std::atoi(argv[i] + 9);
-        else if (arg.rfind("--changes=", 0) == 0) options.changes = std::atoi(argv[i] + 10) / 2 * 2;
-        else if (arg == "--count-trips") options.countTrips = true;
-        else return false;
-    }
-    return !e2e::Paths().logger.empty() && options.rounds > 0 && options.changes > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: logger_push_bench --logger=PATH [--rounds=N] [--changes=N] [--count-trips]\n");
+    if (!bench::ReadCommandLine(kProgram, argc, argv,
+                                {{"--logger=", &e2e::Paths().logger}, {"--rounds=", &options.rounds},
+                                 {"--changes=", &options.changes}, {"--count-trips", &options.countTrips}})) {
         return 2;
     }
+    options.changes -= options.changes % 2;
+    if (options.changes == 0) return bench::Fail(kProgram, "--changes must be 2 or more"), 2;
     e2e::LoggerStandIn logger;
-    if (!logger.Start()) {
-        std::fprintf(stderr, "logger_push_bench: the stand-in logger's windows did not appear\n");
-        return 1;
-    }
+    if (!bench::StartLogger(logger, kProgram)) return 1;
     Sides sides;
     if (!CheckBothSides(sides, logger)) return 1;
     if (options.countTrips) MarkChanges(sides);
     else Time(sides, options);
-    // A change that went astray would have landed in a decoy.
-    for (const std::wstring& decoy : logger.ChangedDecoys()) {
-        std::fprintf(stderr, "logger_push_bench: a decoy changed: %ls\n", decoy.c_str());
-        return 1;
-    }
-    if (sides.BoxesShown() != 0) {
-        std::fprintf(stderr, "logger_push_bench: the entry panel showed a message box\n");
-        return 1;
-    }
+    if (!bench::DecoysUnchanged(logger, kProgram)) return 1;
+    if (sides.BoxesShown() != 0) return bench::Fail(kProgram, "the entry panel showed a message box"), 1;
     return 0;
 }

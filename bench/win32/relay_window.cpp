@@ -3,6 +3,7 @@
 // would. It looks like Corvane's fields (same styles and font) so that only the path differs.
 #include <windows.h>
 
+#include "floor_window.h"
 #include "minimal_relay.h"
 #include "relay_window_ids.h"
 
@@ -35,14 +36,8 @@ LRESULT CALLBACK RelayProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const bench::MinimalRelay relay;
     gRelay = &relay;
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = RelayProc;
-    wc.hInstance = instance;
-    wc.lpszClassName = bench::kRelayWindowClass;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    RegisterClassW(&wc);
-    HWND main = CreateWindowExW(0, bench::kRelayWindowClass, L"Relay", WS_OVERLAPPEDWINDOW, 0, 0, 600, 140, nullptr,
-                                nullptr, instance, nullptr);
+    HWND main = bench::CreateFloorWindow(instance, RelayProc, bench::kRelayWindowClass, L"Relay", 600, 140,
+                                         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     HFONT font = CreateFontW(-24, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
     HWND first = nullptr;
@@ -58,10 +53,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     UpdateWindow(main);
     // As in Corvane, the first field has the keyboard focus of its thread.
     SetFocus(first);
-    MSG msg{};
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return 0;
+    return bench::RunMessageLoop();
 }

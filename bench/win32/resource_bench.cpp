@@ -7,14 +7,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "app/main_window_host.h"
 #include "app/window_ids.h"
+#include "bench_program.h"
 #include "corvane_app.h"
 #include "logger_standin.h"
 #include "message_box.h"
@@ -28,6 +27,7 @@
 
 namespace {
 
+constexpr char kProgram[] = "resource_bench";
 // TfrmMain numbers its timers from 1 in the order of app::Timer.
 constexpr UINT_PTR kDecoderTimerId = static_cast<UINT_PTR>(corvane::app::Timer::CwTimer) + 1;
 constexpr UINT kTickTimeoutMs = 10000;
@@ -55,7 +55,7 @@ struct Options {
 class Run {
 public:
     bool Start() {
-        if (!logger_.Start()) return Fail("the stand-in logger's windows did not appear");
+        if (!bench::StartLogger(logger_, kProgram)) return false;
         if (!mrp40_.Start(L"/noscript")) return Fail("the stand-in MRP40's window did not appear");
         if (!corvane_.Start()) return Fail(corvane_.Problem());
         // "Start MRP40" with no path: the missing-file box, then the RX window shows and the real
@@ -89,10 +89,7 @@ public:
     }
 
 private:
-    static bool Fail(const std::string& what) {
-        std::fprintf(stderr, "resource_bench: %s\n", what.c_str());
-        return false;
-    }
+    static bool Fail(const std::string& what) { return bench::Fail(kProgram, what); }
 
     e2e::LoggerStandIn logger_;
     e2e::Mrp40StandIn mrp40_;
@@ -135,23 +132,13 @@ void Report(const std::vector<Sample>& samples) {
                   .met = start.handles >= 0 && handleGrowth <= 0});
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.rfind("--corvane=", 0) == 0) e2e::Paths().corvane = e2e::ToWindowsPath(std::string(arg.substr(10)));
-        else if (arg.rfind("--logger=", 0) == 0) e2e::Paths().logger = e2e::ToWindowsPath(std::string(arg.substr(9)));
-        else if (arg.rfind("--ticks=", 0) == 0) options.ticks = std::atoi(argv[i] + 8);
-        else return false;
-    }
-    return !e2e::Paths().corvane.empty() && !e2e::Paths().logger.empty() && options.ticks > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: resource_bench --corvane=PATH --logger=PATH [--ticks=N]\n");
+    if (!bench::ReadCommandLine(kProgram, argc, argv,
+                                {{"--corvane=", &e2e::Paths().corvane}, {"--logger=", &e2e::Paths().logger},
+                                 {"--ticks=", &options.ticks}})) {
         return 2;
     }
     Run run;

@@ -12,4 +12,11 @@ inline constexpr wchar_t kTraceMarkPrefix[] = L"CorvaneBenchMark-";
 
 inline void MarkTrace(const std::wstring& label) { FindWindowW((kTraceMarkPrefix + label).c_str(), nullptr); }
 
+// "heard call" -> L"heard_call": one word in a mark.
+inline std::wstring MarkName(const char* name) {
+    std::wstring mark;
+    for (const char* c = name; *c; ++c) mark += *c == ' ' ? L'_' : static_cast<wchar_t>(*c);
+    return mark;
+}
+
 }  // namespace bench

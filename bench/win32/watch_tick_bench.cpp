@@ -6,16 +6,12 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
-#include "entry/entry_panel.h"
-#include "entry_in_memory.h"
-#include "logger/logger_bridge.h"
+#include "bench_program.h"
 #include "logger/logger_watch.h"
 #include "logger_standin.h"
-#include "platform/win32/win32_window_system.h"
+#include "panel_on_logger.h"
 #include "report.h"
 #include "standin_ids.h"
 #include "test_paths.h"
@@ -27,6 +23,7 @@ namespace {
 using corvane::fields::Field;
 using corvane::platform::kNoWindow;
 
+constexpr char kProgram[] = "watch_tick_bench";
 constexpr int kTraceTicks = 20;
 
 struct Options {
@@ -56,23 +53,18 @@ public:
     // The tick before the watch followed the windows: the contest window was looked for only until
     // it had been seen once, then each tick was the read-back alone.
     void Before() {
-        if (!watchingBefore_ && bridge_.FindContestWindow() != kNoWindow) watchingBefore_ = true;
-        if (auto heardNumber = bridge_.ReadHeardNumber()) panel_.SetField(Field::NR1, *heardNumber);
+        if (!watchingBefore_ && entry_.bridge.FindContestWindow() != kNoWindow) watchingBefore_ = true;
+        if (auto heardNumber = entry_.bridge.ReadHeardNumber()) entry_.panel.SetField(Field::NR1, *heardNumber);
     }
-    std::u16string HeardNumber() { return view_.FieldText(Field::NR1); }
+    std::u16string HeardNumber() { return entry_.view.FieldText(Field::NR1); }
     bool Watching() const { return watch_.Watching() && watchingBefore_; }
-    int BoxesShown() const { return boxes_.shown; }
+    int BoxesShown() const { return entry_.boxes.shown; }
     int Closes() const { return host_.closes; }
 
 private:
-    corvane::win32::Win32WindowSystem windows_;
-    corvane::logger::LoggerBridge bridge_{windows_};
-    bench::EntryInMemory view_;
-    bench::NoMessageBoxes boxes_;
-    corvane::entry::EntryPanel panel_{view_, bridge_, boxes_};
+    bench::PanelOnLogger entry_;
     NoHost host_;
-    corvane::logger::LoggerWatch watch_{
-        bridge_, host_, panel_, panel_};
+    corvane::logger::LoggerWatch watch_{entry_.bridge, host_, entry_.panel, entry_.panel};
     bool watchingBefore_ = false;
 };
 
@@ -99,47 +91,27 @@ void MarkTicks(Sides& sides) {
     bench::MarkTrace(L"tick-before-end");
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.rfind("--logger=", 0) == 0) e2e::Paths().logger = e2e::ToWindowsPath(std::string(arg.substr(9)));
-        else if (arg.rfind("--rounds=", 0) == 0) options.rounds = std::atoi(argv[i] + 9);
-        else if (arg.rfind("--ticks=", 0) == 0) options.ticks = std::atoi(argv[i] + 8);
-        else if (arg == "--count-trips") options.countTrips = true;
-        else return false;
-    }
-    return !e2e::Paths().logger.empty() && options.rounds > 0 && options.ticks > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: watch_tick_bench --logger=PATH [--rounds=N] [--ticks=N] [--count-trips]\n");
+    if (!bench::ReadCommandLine(kProgram, argc, argv,
+                                {{"--logger=", &e2e::Paths().logger}, {"--rounds=", &options.rounds},
+                                 {"--ticks=", &options.ticks}, {"--count-trips", &options.countTrips}})) {
         return 2;
     }
     e2e::LoggerStandIn logger;
-    if (!logger.Start()) {
-        std::fprintf(stderr, "watch_tick_bench: the stand-in logger's windows did not appear\n");
-        return 1;
-    }
+    if (!bench::StartLogger(logger, kProgram)) return 1;
     // The heard number the logger holds is what either tick must read back.
     logger.SetTargetText(standin_logger::kHeardNumberId, L"123");
     Sides sides;
     if (!sides.Watching() || sides.HeardNumber() != u"123") {
-        std::fprintf(stderr, "watch_tick_bench: the ticks did not find the logger or read its heard number\n");
-        return 1;
+        return bench::Fail(kProgram, "the ticks did not find the logger or read its heard number"), 1;
     }
     if (options.countTrips) MarkTicks(sides);
     else Time(sides, options);
     if (sides.HeardNumber() != u"123" || sides.BoxesShown() != 0 || sides.Closes() != 0) {
-        std::fprintf(stderr, "watch_tick_bench: a tick changed the entry, showed a box or closed the window\n");
-        return 1;
+        return bench::Fail(kProgram, "a tick changed the entry, showed a box or closed the window"), 1;
     }
-    for (const std::wstring& decoy : logger.ChangedDecoys()) {
-        std::fprintf(stderr, "watch_tick_bench: a decoy changed: %ls\n", decoy.c_str());
-        return 1;
-    }
-    return 0;
+    return bench::DecoysUnchanged(logger, kProgram) ? 0 : 1;
 }

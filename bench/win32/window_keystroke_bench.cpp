@@ -9,12 +9,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/window_ids.h"
+#include "bench_program.h"
 #include "corvane_app.h"
 #include "logger_standin.h"
 #include "process.h"
@@ -44,6 +43,7 @@ const FieldCase kCases[] = {
     {"worked number", corvane::ids::kEdNR2, {ids::kWorkedNumberId}, L"00"},
 };
 
+constexpr char kProgram[] = "window_keystroke_bench";
 constexpr double kGoalRatio = 1.2;
 constexpr int kTraceChanges = 20;
 constexpr DWORD kAnswerMs = 10000;
@@ -81,7 +81,7 @@ void SetStart(HWND field, const wchar_t* text) {
 class Desk {
 public:
     bool Start(const Options& options) {
-        if (!logger_.Start()) return Fail("the stand-in logger's windows did not appear");
+        if (!bench::StartLogger(logger_, kProgram)) return false;
         if (!corvane_.Start()) return Fail(corvane_.Problem());
         const std::wstring folder = options.relay.substr(0, options.relay.find_last_of(L'\\'));
         if (!relayProcess_.Start(options.relay, L"", folder)) return Fail("the relay did not start");
@@ -104,10 +104,7 @@ public:
     DWORD RelayThread() const { return GetWindowThreadProcessId(relay_, nullptr); }
     const e2e::LoggerStandIn& Logger() const { return logger_; }
 
-    static bool Fail(const std::string& what) {
-        std::fprintf(stderr, "window_keystroke_bench: %s\n", what.c_str());
-        return false;
-    }
+    static bool Fail(const std::string& what) { return bench::Fail(kProgram, what); }
 
 private:
     e2e::LoggerStandIn logger_;
@@ -122,8 +119,8 @@ bool Followed(const Desk& desk, const FieldCase& c, HWND field, const char* side
     const std::wstring shown = e2e::ReadText(field);
     for (int target : c.targets) {
         if (desk.Logger().TargetText(target) != shown) {
-            std::fprintf(stderr, "window_keystroke_bench: %s's %s field shows \"%ls\", logger control %d does not\n",
-                         side, c.name, shown.c_str(), target);
+            std::fprintf(stderr, "%s: %s's %s field shows \"%ls\", logger control %d does not\n",
+                         kProgram, side, c.name, shown.c_str(), target);
             return false;
         }
     }
@@ -189,18 +186,12 @@ bool Time(const Desk& desk, const Options& options) {
     return true;
 }
 
-std::wstring MarkName(const char* name) {
-    std::wstring mark;
-    for (const char* c = name; *c; ++c) mark += *c == ' ' ? L'_' : static_cast<wchar_t>(*c);
-    return mark;
-}
-
 void MarkChanges(const Desk& desk) {
     std::printf("TRACE\tcorvane=%04lx\trelay=%04lx\tchanges=%d\n", desk.CorvaneThread(), desk.RelayThread(),
                 kTraceChanges);
     std::fflush(stdout);
     for (const FieldCase& c : kCases) {
-        const std::wstring field = MarkName(c.name);
+        const std::wstring field = bench::MarkName(c.name);
         const HWND sides[2] = {desk.CorvaneField(c), desk.RelayField(c)};
         const wchar_t* names[2] = {L"corvane-", L"relay-"};
         for (int s = 0; s < 2; ++s) {
@@ -216,38 +207,21 @@ void MarkChanges(const Desk& desk) {
     }
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.rfind("--corvane=", 0) == 0) e2e::Paths().corvane = e2e::ToWindowsPath(std::string(arg.substr(10)));
-        else if (arg.rfind("--logger=", 0) == 0) e2e::Paths().logger = e2e::ToWindowsPath(std::string(arg.substr(9)));
-        else if (arg.rfind("--relay=", 0) == 0) options.relay = e2e::ToWindowsPath(std::string(arg.substr(8)));
-        else if (arg.rfind("--rounds=", 0) == 0) options.rounds = std::atoi(argv[i] + 9);
-        else if (arg.rfind("--changes=", 0) == 0) options.changes = std::atoi(argv[i] + 10) / 2 * 2;
-        else if (arg == "--count-trips") options.countTrips = true;
-        else return false;
-    }
-    return !e2e::Paths().corvane.empty() && !e2e::Paths().logger.empty() && !options.relay.empty() &&
-           options.rounds > 0 && options.changes > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: window_keystroke_bench --corvane=PATH --logger=PATH --relay=PATH [--rounds=N] "
-                     "[--changes=N] [--count-trips]\n");
+    if (!bench::ReadCommandLine(kProgram, argc, argv,
+                                {{"--corvane=", &e2e::Paths().corvane}, {"--logger=", &e2e::Paths().logger},
+                                 {"--relay=", &options.relay}, {"--rounds=", &options.rounds},
+                                 {"--changes=", &options.changes}, {"--count-trips", &options.countTrips}})) {
         return 2;
     }
+    options.changes -= options.changes % 2;
+    if (options.changes == 0) return Desk::Fail("--changes must be 2 or more"), 2;
     Desk desk;
     if (!desk.Start(options) || !CheckBothSides(desk)) return 1;
     if (options.countTrips) MarkChanges(desk);
     else if (!Time(desk, options)) return 1;
-    for (const std::wstring& decoy : desk.Logger().ChangedDecoys()) {
-        std::fprintf(stderr, "window_keystroke_bench: a decoy changed: %ls\n", decoy.c_str());
-        return 1;
-    }
-    return 0;
+    return bench::DecoysUnchanged(desk.Logger(), kProgram) ? 0 : 1;
 }

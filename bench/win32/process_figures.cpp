@@ -53,6 +53,25 @@ bool InThisPrefix(const std::wstring& pid) {
     return false;
 }
 
+// The Linux pid of the first process of this prefix whose program (its command line up to the
+// first NUL) `matches`, or 0.
+template <typename Matches>
+unsigned long FirstProcess(const Matches& matches) {
+    WIN32_FIND_DATAW entry{};
+    HANDLE search = FindFirstFileW((std::wstring(kProc) + L"*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    unsigned long found = 0;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name.empty() || !std::iswdigit(name[0])) continue;
+        std::string commandLine = ReadAll(kProc + name + L"\\cmdline");
+        commandLine = commandLine.substr(0, commandLine.find('\0'));
+        if (matches(commandLine) && InThisPrefix(name)) found = std::wcstoul(name.c_str(), nullptr, 10);
+    } while (!found && FindNextFileW(search, &entry));
+    FindClose(search);
+    return found;
+}
+
 std::size_t StatusKb(const std::string& status, std::string_view key) {
     const std::size_t at = status.find(key);
     return at == std::string::npos ? 0 : std::strtoull(status.c_str() + at + key.size(), nullptr, 10);
@@ -81,39 +100,15 @@ constexpr NTSTATUS kInfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004L);
 
 unsigned long UnixPidOf(const std::wstring& exePath) {
     const std::string wanted = Narrow(exePath);
-    WIN32_FIND_DATAW entry{};
-    HANDLE search = FindFirstFileW((std::wstring(kProc) + L"*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    unsigned long found = 0;
-    do {
-        const std::wstring name = entry.cFileName;
-        if (name.empty() || !std::iswdigit(name[0])) continue;
-        std::string commandLine = ReadAll(kProc + name + L"\\cmdline");
-        commandLine = commandLine.substr(0, commandLine.find('\0'));
-        if (commandLine.size() >= wanted.size() && _strnicmp(commandLine.c_str(), wanted.c_str(), wanted.size()) == 0 &&
-            InThisPrefix(name)) {
-            found = std::wcstoul(name.c_str(), nullptr, 10);
-        }
-    } while (!found && FindNextFileW(search, &entry));
-    FindClose(search);
-    return found;
+    return FirstProcess([&wanted](const std::string& commandLine) {
+        return commandLine.size() >= wanted.size() && _strnicmp(commandLine.c_str(), wanted.c_str(), wanted.size()) == 0;
+    });
 }
 
 unsigned long WineserverPid() {
-    WIN32_FIND_DATAW entry{};
-    HANDLE search = FindFirstFileW((std::wstring(kProc) + L"*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    unsigned long found = 0;
-    do {
-        const std::wstring name = entry.cFileName;
-        if (name.empty() || !std::iswdigit(name[0])) continue;
-        std::string program = ReadAll(kProc + name + L"\\cmdline");
-        program = program.substr(0, program.find('\0'));
-        program = program.substr(program.find_last_of('/') + 1);
-        if (program.rfind("wineserver", 0) == 0 && InThisPrefix(name)) found = std::wcstoul(name.c_str(), nullptr, 10);
-    } while (!found && FindNextFileW(search, &entry));
-    FindClose(search);
-    return found;
+    return FirstProcess([](const std::string& commandLine) {
+        return commandLine.substr(commandLine.find_last_of('/') + 1).rfind("wineserver", 0) == 0;
+    });
 }
 
 double CpuSeconds(unsigned long unixPid) {

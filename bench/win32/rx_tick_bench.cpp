@@ -182,18 +182,23 @@ void BigChunk(PaneUnderTest& large) {
     const double best = *std::min_element(added.begin(), added.end());
     const double worst = *std::max_element(added.begin(), added.end());
     const double deafest = *std::max_element(deaf.begin(), deaf.end());
-    bench::Print({.benchmark = "AddRxText, 0.5M-character chunk into a 2M-character pane (Wine)",
-                  .corvane = bench::Fixed(best * 1e3, 1, " ms"),
-                  .floor = "-",
-                  .ratio = "-",
-                  .goal = "<= 250 ms",
-                  .met = best <= kGoalBigChunk});
-    bench::Print({.benchmark = "Message loop's longest answer during that chunk and its paint (Wine)",
-                  .corvane = bench::Fixed(deafest * 1e3, 1, " ms"),
-                  .floor = "-",
-                  .ratio = "-",
-                  .goal = "<= 1 s",
-                  .met = deafest <= kGoalDeaf});
+    const struct {
+        const char* benchmark;
+        double seconds;
+        const char* goal;
+        double goalSeconds;
+    } rows[] = {
+        {"AddRxText, 0.5M-character chunk into a 2M-character pane (Wine)", best, "<= 250 ms", kGoalBigChunk},
+        {"Message loop's longest answer during that chunk and its paint (Wine)", deafest, "<= 1 s", kGoalDeaf},
+    };
+    for (const auto& row : rows) {
+        bench::Print({.benchmark = row.benchmark,
+                      .corvane = bench::Fixed(row.seconds * 1e3, 1, " ms"),
+                      .floor = "-",
+                      .ratio = "-",
+                      .goal = row.goal,
+                      .met = row.seconds <= row.goalSeconds});
+    }
     std::string line = "0.5M-character chunk (" + std::to_string(chunk.size()) + " units), ms per round, added:";
     for (const double seconds : added) line += " " + bench::Fixed(seconds * 1e3, 1);
     line += "; longest answer:";

@@ -71,49 +71,66 @@ run idle wine "$programs/idle_bench.exe" --corvane="$corvane_exe" --logger="$log
   "${idle_args[@]}"
 
 # Wineserver requests per change. A wineserver started by a client that has WINEDEBUG=+server writes
-# every request to its error output, each line led by the calling thread's id; the benchmark marks
+# every request to its error output, each line led by the calling thread's id; the benchmarks mark
 # where each side's changes begin and end. Done last: the tracing server is slow.
-echo "bench: wineserver requests per change"
-wineserver -k >/dev/null 2>&1
-wineserver -w >/dev/null 2>&1
-WINEDEBUG=+server wine "$programs/logger_push_bench.exe" --logger="$logger_exe" --count-trips \
-  >"$results/trips.txt" 2>"$results/server-trace.log" || { echo "bench: counting FAILED" >&2; failed=1; }
-wineserver -k >/dev/null 2>&1
-wineserver -w >/dev/null 2>&1
-thread=$(sed -n 's/^TRACE\tthread=\([0-9a-f]*\)\tchanges=.*/\1/p' "$results/trips.txt")
-changes=$(sed -n 's/^TRACE\t.*changes=\([0-9]*\).*/\1/p' "$results/trips.txt")
-if [[ -n $thread && -n $changes ]]; then
-  awk -v thread="$thread" -v changes="$changes" '
+
+# Runs a benchmark program ($3...) under a tracing wineserver: its output into $1, the trace into $2;
+# a plain wineserver again afterwards for what follows.
+traced() {
+  local out=$1 trace=$2
+  shift 2
+  WINEDEBUG=+server wine "$@" >"$results/$out" 2>"$results/$trace" || { echo "bench: counting FAILED" >&2; failed=1; }
+  wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
+}
+
+# A field of the TRACE line in a program's output (thread=..., changes=...).
+trace_field() {
+  awk -F'\t' -v key="$2" '$1 == "TRACE" { for (i = 2; i <= NF; ++i) { split($i, kv, "="); if (kv[1] == key) print kv[2] } }' \
+    "$results/$1"
+}
+
+# The requests between each "<label>-begin" and "<label>-end" mark of the trace $2, per traced change
+# (counted in field $3 of the TRACE line in $1): own_of[label] those of the marking thread, all_of[label]
+# every process's. $4, an awk END block's body, prints the notes from them; they go to the end of $1.
+marked_requests() {
+  local out=$1 trace=$2 thread per
+  thread=$(trace_field "$out" thread)
+  per=$(trace_field "$out" "$3")
+  [[ -n $thread && -n $per ]] || return 0
+  awk -v thread="$thread" -v per="$per" '
     /get_window_children\( .*class=L"CorvaneBenchMark-/ {
       label = $0
       sub(/.*CorvaneBenchMark-/, "", label)
       sub(/".*/, "", label)
       if (label ~ /-begin$/) { sub(/-begin$/, "", label); active = label; own = 0; all = 0; next }
-      if (label ~ /-end$/) { sub(/-end$/, "", label); own_of[label] = own / changes; all_of[label] = all / changes; active = ""; next }
+      if (label ~ /-end$/) { sub(/-end$/, "", label); own_of[label] = own / per; all_of[label] = all / per; active = ""; next }
     }
     active != "" && /^[0-9a-f][0-9a-f][0-9a-f][0-9a-f]: [a-z_]+\( / {
       ++all
       if (substr($0, 1, 4) == thread) ++own
     }
-    END {
-      split("heard_call heard_number worked_call worked_number", fields, " ")
-      for (i = 1; i <= 4; ++i) {
-        f = fields[i]
-        name = f; gsub(/_/, " ", name)
-        printf "NOTE\tWineserver requests per %s change: Corvane %.1f, minimal relay %.1f (all processes: %.1f and %.1f)\n",
-          name, own_of["corvane-" f], own_of["relay-" f], all_of["corvane-" f], all_of["relay-" f]
-      }
-    }' "$results/server-trace.log" >>"$results/trips.txt"
-fi
+    END {'"$4"'}' "$results/$trace" >>"$results/$out"
+}
+
+echo "bench: wineserver requests per change"
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1
+traced trips.txt server-trace.log "$programs/logger_push_bench.exe" --logger="$logger_exe" --count-trips
+marked_requests trips.txt server-trace.log changes '
+  split("heard_call heard_number worked_call worked_number", fields, " ")
+  for (i = 1; i <= 4; ++i) {
+    f = fields[i]
+    name = f; gsub(/_/, " ", name)
+    printf "NOTE\tWineserver requests per %s change: Corvane %.1f, minimal relay %.1f (all processes: %.1f and %.1f)\n",
+      name, own_of["corvane-" f], own_of["relay-" f], all_of["corvane-" f], all_of["relay-" f]
+  }'
 
 # The same for a keystroke through each side's window: the requests of the window's own thread
 # between the marks around each keystroke (its repaint, let finish before the next, left out).
 echo "bench: wineserver requests per keystroke through the window"
-WINEDEBUG=+server wine "$programs/window_keystroke_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" \
-  --relay="$relay_exe" --count-trips >"$results/window_trips.txt" 2>"$results/window-trace.log" ||
-  { echo "bench: counting FAILED" >&2; failed=1; }
-wineserver -k >/dev/null 2>&1
-wineserver -w >/dev/null 2>&1
+traced window_trips.txt window-trace.log "$programs/window_keystroke_bench.exe" --corvane="$corvane_exe" \
+  --logger="$logger_exe" --relay="$relay_exe" --count-trips
 awk -F'\t' '
   /^TRACE\t/ { for (i = 2; i <= NF; ++i) { split($i, kv, "="); thread[kv[1]] = kv[2] } next }
   /get_window_children\( .*class=L"CorvaneBenchMark-/ {
@@ -141,26 +158,9 @@ awk -F'\t' '
 
 # The same count for the logger watch's tick, now and as it was before it followed the logger's windows.
 echo "bench: wineserver requests per watch tick"
-WINEDEBUG=+server wine "$programs/watch_tick_bench.exe" --logger="$logger_exe" --count-trips \
-  >"$results/watch-trips.txt" 2>"$results/watch-server-trace.log" || { echo "bench: counting FAILED" >&2; failed=1; }
-wineserver -k >/dev/null 2>&1
-wineserver -w >/dev/null 2>&1
-thread=$(sed -n 's/^TRACE\tthread=\([0-9a-f]*\)\tticks=.*/\1/p' "$results/watch-trips.txt")
-ticks_traced=$(sed -n 's/^TRACE\t.*ticks=\([0-9]*\).*/\1/p' "$results/watch-trips.txt")
-if [[ -n $thread && -n $ticks_traced ]]; then
-  awk -v thread="$thread" -v ticks="$ticks_traced" '
-    /get_window_children\( .*class=L"CorvaneBenchMark-tick-/ {
-      label = $0
-      sub(/.*CorvaneBenchMark-tick-/, "", label)
-      sub(/".*/, "", label)
-      if (label ~ /-begin$/) { sub(/-begin$/, "", label); active = label; own = 0; next }
-      if (label ~ /-end$/) { sub(/-end$/, "", label); own_of[label] = own / ticks; active = ""; next }
-    }
-    active != "" && /^[0-9a-f][0-9a-f][0-9a-f][0-9a-f]: [a-z_]+\( / && substr($0, 1, 4) == thread { ++own }
-    END {
-      printf "NOTE\tWineserver requests per logger watch tick: %.1f now, %.1f before the lights\n", own_of["now"], own_of["before"]
-    }' "$results/watch-server-trace.log" >>"$results/watch-trips.txt"
-fi
+traced watch-trips.txt watch-server-trace.log "$programs/watch_tick_bench.exe" --logger="$logger_exe" --count-trips
+marked_requests watch-trips.txt watch-server-trace.log ticks '
+  printf "NOTE\tWineserver requests per logger watch tick: %.1f now, %.1f before the lights\n", own_of["tick-now"], own_of["tick-before"]'
 
 # One table: every program's rows in order, then their notes.
 echo

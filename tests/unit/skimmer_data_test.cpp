@@ -7,37 +7,19 @@
 #include <utility>
 #include <vector>
 
+#include "byte_transcript.h"
 #include "skimmer/skimmer_data.h"
 
 namespace corvane::skimmer {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using transcript::Bytes;
+using transcript::Scenario;
 
-// Printable ASCII as itself; {CR}, {LF}, a byte's decimal value in braces, or {pad N} for N dots.
-// "|" separates the reads.
-Bytes Parse(const std::string& notation) {
-    Bytes bytes;
-    for (std::size_t i = 0; i < notation.size(); ++i) {
-        if (notation[i] != '{') {
-            bytes.push_back(static_cast<std::uint8_t>(notation[i]));
-            continue;
-        }
-        const auto close = notation.find('}', i);
-        const auto token = notation.substr(i + 1, close - i - 1);
-        if (token == "CR") {
-            bytes.push_back('\r');
-        } else if (token == "LF") {
-            bytes.push_back('\n');
-        } else if (token.starts_with("pad ")) {
-            bytes.insert(bytes.end(), std::stoul(token.substr(4)), '.');
-        } else {
-            bytes.push_back(static_cast<std::uint8_t>(std::stoi(token)));
-        }
-        i = close;
-    }
-    return bytes;
-}
+// The transcripts' notation, with the line ends by name: {CR}, {LF}.
+const transcript::ByteNames kNames = {{"CR", '\r'}, {"LF", '\n'}};
+
+Bytes Parse(const std::string& notation) { return transcript::Parse(notation, kNames); }
 
 std::string Render(const SkimmerNews& news) {
     std::string text;
@@ -53,27 +35,14 @@ std::string Render(const SkimmerNews& news) {
     return text.empty() ? "-" : text;
 }
 
-// Each read goes to one fresh reader, and what it asks for is taken after it; joined by " | ".
+// Each read goes to one fresh reader, and what it asks for is taken after it.
 std::string Transcript(const std::string& reads) {
     SkimmerLineReader reader;
-    std::string transcript;
-    std::size_t start = 0;
-    for (bool first = true;; first = false) {
-        const auto end = reads.find('|', start);
-        if (!first) transcript += " | ";
-        reader.Read(Parse(reads.substr(start, end - start)));
-        transcript += Render(reader.TakeNews());
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return transcript;
+    return transcript::Transcript(reads, kNames, [&](const Bytes& bytes) {
+        reader.Read(bytes);
+        return Render(reader.TakeNews());
+    });
 }
-
-struct Scenario {
-    const char* name;
-    std::string reads;
-    std::string transcript;
-};
 
 const Scenario kScenarios[] = {
     // One click line.

@@ -1,37 +1,25 @@
 // The telnet protocol as golden transcripts: the bytes of each read in, the events out, compared whole.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "byte_transcript.h"
 #include "skimmer/telnet_protocol.h"
 
 namespace corvane::skimmer {
 namespace {
 
-// Byte notation shared by inputs and transcripts: printable ASCII as itself, any other byte in
-// braces, by its telnet name (IAC, WILL, SB, ...) or its decimal value. "|" separates the reads.
-const std::map<std::string, std::uint8_t> kNames = {
+using transcript::Scenario;
+
+// The transcripts' notation, in inputs and answers alike, with the telnet bytes by name (IAC, WILL,
+// SB, ...).
+const transcript::ByteNames kNames = {
     {"EOR", 239}, {"SE", 240}, {"NOP", 241}, {"SB", 250}, {"WILL", 251},
     {"WONT", 252}, {"DO", 253}, {"DONT", 254}, {"IAC", 255},
 };
 
-Bytes Parse(const std::string& notation) {
-    Bytes bytes;
-    for (std::size_t i = 0; i < notation.size(); ++i) {
-        if (notation[i] != '{') {
-            bytes.push_back(static_cast<std::uint8_t>(notation[i]));
-            continue;
-        }
-        const auto close = notation.find('}', i);
-        const auto token = notation.substr(i + 1, close - i - 1);
-        const auto named = kNames.find(token);
-        bytes.push_back(named != kNames.end() ? named->second : static_cast<std::uint8_t>(std::stoi(token)));
-        i = close;
-    }
-    return bytes;
-}
+Bytes Parse(const std::string& notation) { return transcript::Parse(notation, kNames); }
 
 std::string Render(const Bytes& bytes) {
     std::string text;
@@ -62,28 +50,15 @@ std::string Render(const std::vector<TelnetEvent>& events, bool firstIac = false
     return text;
 }
 
-// Feeds each read to a fresh connection's protocol; the transcripts of the reads joined by " | ".
+// Feeds each read to a fresh connection's protocol.
 std::string Transcript(const std::string& reads) {
     TelnetProtocol protocol;
-    std::string transcript;
-    std::size_t start = 0;
-    for (bool first = true;; first = false) {
-        const auto end = reads.find('|', start);
-        if (!first) transcript += " | ";
+    return transcript::Transcript(reads, kNames, [&](const Bytes& bytes) {
         const bool spokeBefore = protocol.ServerSpokeTelnet();
-        const auto events = protocol.Feed(Parse(reads.substr(start, end - start)));
-        transcript += Render(events, !spokeBefore && protocol.ServerSpokeTelnet());
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return transcript;
+        const auto events = protocol.Feed(bytes);
+        return Render(events, !spokeBefore && protocol.ServerSpokeTelnet());
+    });
 }
-
-struct Scenario {
-    const char* name;
-    std::string reads;
-    std::string transcript;
-};
 
 const Scenario kScenarios[] = {
     // Every row of the answer table.

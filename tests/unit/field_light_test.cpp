@@ -5,12 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "entry/entry_panel.h"
-#include "fakes/fake_desktop.h"
-#include "fakes/fake_logger_tree.h"
-#include "fakes/fake_main_window.h"
-#include "fakes/fake_shell.h"
-#include "logger/logger_watch.h"
+#include "fakes/entry_and_watch.h"
 
 namespace corvane {
 namespace {
@@ -21,14 +16,8 @@ using fakes::FakeDesktop;
 
 constexpr Field kAll[] = {Field::CallHRD, Field::NR1, Field::CallWKD, Field::NR2};
 
-class NoWatchHost : public logger::WatchHost {
-public:
-    void StartTimer2() override {}
-    void CloseMainWindow() override {}
-};
-
 // Public: the table's cases act on the fixture from outside.
-class FieldLightTest : public ::testing::Test {
+class FieldLightTest : public ::testing::Test, public fakes::EntryAndWatch {
 public:
     void StartLogger(const fakes::LoggerTreeOptions& options = {}) { tree = fakes::BuildLoggerTree(desktop, options); }
     void CloseLogger() {
@@ -77,15 +66,6 @@ public:
         EXPECT_EQ(desktop.TextOf(tree.workedCallEdit), view.FieldText(Field::CallWKD));
         EXPECT_EQ(desktop.TextOf(tree.workedNumber), view.FieldText(Field::NR2));
     }
-
-    FakeDesktop desktop;
-    fakes::LoggerTree tree;
-    logger::LoggerBridge bridge{desktop};
-    fakes::FakeMainWindow view;
-    fakes::FakeShell shell;
-    entry::EntryPanel panel{view, bridge, shell};
-    NoWatchHost host;
-    logger::LoggerWatch watch{bridge, host, panel, panel};
 };
 
 // --- The light of each field after a push: the outcome of every control it feeds.

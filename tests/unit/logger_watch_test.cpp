@@ -1,12 +1,7 @@
 // The logger watch: read-back into the heard number, closing with the logger, hiding.
 #include <gtest/gtest.h>
 
-#include "entry/entry_panel.h"
-#include "fakes/fake_desktop.h"
-#include "fakes/fake_main_window.h"
-#include "fakes/fake_shell.h"
-#include "fakes/fake_logger_tree.h"
-#include "logger/logger_watch.h"
+#include "fakes/entry_and_watch.h"
 
 namespace corvane {
 namespace {
@@ -14,14 +9,7 @@ namespace {
 using fields::Field;
 using fakes::FakeDesktop;
 
-class FakeWatchHost : public logger::WatchHost {
-public:
-    void StartTimer2() override { ++timer2Starts; }
-    void CloseMainWindow() override { ++closes; }
-    int timer2Starts = 0, closes = 0;
-};
-
-class LoggerWatchTest : public ::testing::Test {
+class LoggerWatchTest : public ::testing::Test, protected fakes::EntryAndWatch {
 protected:
     void StartLogger() {
         tree = fakes::BuildLoggerTree(desktop);
@@ -32,15 +20,6 @@ protected:
         for (const auto& m : desktop.Messages()) count += m.kind == FakeDesktop::Kind::SetText;
         return count;
     }
-
-    FakeDesktop desktop;
-    fakes::LoggerTree tree;
-    logger::LoggerBridge bridge{desktop};
-    fakes::FakeMainWindow view;
-    fakes::FakeShell shell;
-    entry::EntryPanel panel{view, bridge, shell};
-    FakeWatchHost host;
-    logger::LoggerWatch watch{bridge, host, panel, panel};
 };
 
 TEST_F(LoggerWatchTest, WithoutLoggerTicksDoNothing) {

@@ -1,16 +1,9 @@
 // The application core over fakes: a whole session, the two Start items, and closing.
 #include <gtest/gtest.h>
 
-#include "app/app_core.h"
 #include "app/app_error.h"
-#include "fakes/fake_desktop.h"
+#include "fakes/app_core_over_fakes.h"
 #include "fakes/fake_logger_tree.h"
-#include "fakes/fake_main_window.h"
-#include "fakes/fake_process_list.h"
-#include "fakes/fake_profile.h"
-#include "fakes/fake_rx_view.h"
-#include "fakes/fake_shell.h"
-#include "fakes/fake_tcp_link.h"
 #include "rx/rx_ids.h"
 #include "skimmer/skimmer_ids.h"
 
@@ -19,25 +12,23 @@ namespace {
 
 using fields::Field;
 
-constexpr char16_t kExe[] = u"C:\\Radio\\corvane.exe";
+// Beside the fixture's corvane.exe.
 constexpr char16_t kIni[] = u"C:\\Radio\\corvane.ini";
 
-class AppCoreTest : public ::testing::Test {
+class AppCoreTest : public ::testing::Test, protected fakes::AppCoreOverFakes {
 protected:
     std::optional<std::u16string> Stored(std::u16string_view section, std::u16string_view key) const {
         return profile.Stored(kIni, section, key);
     }
-
-    fakes::FakeDesktop desktop;
-    fakes::FakeProfile profile;
-    fakes::FakeModulePath module{kExe};
-    fakes::FakeShell shell;
-    fakes::FakeMainWindow window;
-    fakes::FakeRxView rx;
-    fakes::FakeProcessList processes;
-    std::vector<std::string> journal;
-    fakes::FakeTcpLink tcp{journal};
-    AppCore core{{desktop, profile, module, shell, shell, processes, tcp}, window, {rx, rx.pane}};
+    // The watched logger has closed its contest window, and the settings file refuses writes: the
+    // next Timer2 tick starts a close whose write fails.
+    void LoggerGoneWhileWritesAreRefused() {
+        const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+        core.FormCreate();
+        core.Timer1Timer();
+        profile.RefuseWrites();
+        desktop.Destroy(tree.contest);
+    }
 };
 
 TEST_F(AppCoreTest, AWholeSessionFromStartToTheLoggerClosing) {
@@ -139,11 +130,7 @@ TEST_F(AppCoreTest, StartMrp40WithAMissingFileStillStartsTheTickAndShowsTheRxWin
 }
 
 TEST_F(AppCoreTest, ARefusedSettingsWriteIsReportedAndKeepsTheWindowOpen) {
-    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
-    core.FormCreate();
-    core.Timer1Timer();
-    profile.RefuseWrites();
-    desktop.Destroy(tree.contest);
+    LoggerGoneWhileWritesAreRefused();
     core.Timer2Timer();
     EXPECT_FALSE(window.ended);
     ASSERT_EQ(shell.boxes.size(), 1u);
@@ -155,11 +142,7 @@ TEST_F(AppCoreTest, ARefusedSettingsWriteIsReportedAndKeepsTheWindowOpen) {
 // The report of a refused close keeps the event loop turning: the watch's tick and the user's close
 // come meanwhile, and neither may start another close (one report per tick would pile up).
 TEST_F(AppCoreTest, NoWatchTickAndNoSecondCloseWhileAClosesReportIsOpen) {
-    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
-    core.FormCreate();
-    core.Timer1Timer();
-    profile.RefuseWrites();
-    desktop.Destroy(tree.contest);
+    LoggerGoneWhileWritesAreRefused();
     std::size_t searchesWhileOpen = 0;
     shell.whileOpen = [&] {
         desktop.ClearLog();

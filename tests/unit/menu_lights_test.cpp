@@ -1,22 +1,15 @@
 // The state marks of "Start MRP40" and "Start CW Skimmer", driven through the application core.
 #include <gtest/gtest.h>
 
-#include "app/app_core.h"
 #include "app/window_ids.h"
-#include "fakes/fake_desktop.h"
-#include "fakes/fake_main_window.h"
-#include "fakes/fake_process_list.h"
-#include "fakes/fake_profile.h"
-#include "fakes/fake_rx_view.h"
-#include "fakes/fake_shell.h"
-#include "fakes/fake_tcp_link.h"
+#include "fakes/app_core_over_fakes.h"
 
 namespace corvane::app {
 namespace {
 
 using ui::LightMark;
 
-class MenuLightsTest : public ::testing::Test {
+class MenuLightsTest : public ::testing::Test, protected fakes::AppCoreOverFakes {
 protected:
     void SetUp() override {
         processes.processes = std::vector<platform::ProcessEntry>{{u"CwSkimmer.exe", 42}};
@@ -29,17 +22,6 @@ protected:
         const auto mark = window.menuMarks.find(command);
         return mark == window.menuMarks.end() ? LightMark::None : mark->second;
     }
-
-    fakes::FakeDesktop desktop;
-    fakes::FakeProfile profile;
-    fakes::FakeModulePath module{u"C:\\Radio\\corvane.exe"};
-    fakes::FakeShell shell;
-    fakes::FakeMainWindow window;
-    fakes::FakeRxView rx;
-    fakes::FakeProcessList processes;
-    std::vector<std::string> journal;
-    fakes::FakeTcpLink tcp{journal};
-    AppCore core{{desktop, profile, module, shell, shell, processes, tcp}, window, {rx, rx.pane}};
 };
 
 TEST_F(MenuLightsTest, Mrp40NotFoundBeingReadNotAnswering) {

@@ -1,0 +1,33 @@
+// The application core with every platform service and window faked, for tests of what it does as a whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/app_core.h"
+#include "fakes/fake_desktop.h"
+#include "fakes/fake_main_window.h"
+#include "fakes/fake_process_list.h"
+#include "fakes/fake_profile.h"
+#include "fakes/fake_rx_view.h"
+#include "fakes/fake_shell.h"
+#include "fakes/fake_tcp_link.h"
+
+namespace corvane::fakes {
+
+struct AppCoreOverFakes {
+    static constexpr char16_t kExe[] = u"C:\\Radio\\corvane.exe";
+
+    FakeDesktop desktop;
+    FakeProfile profile;
+    FakeModulePath module{kExe};
+    FakeShell shell;
+    FakeMainWindow window;
+    FakeRxView rx;
+    FakeProcessList processes;
+    std::vector<std::string> journal;  // the link's, unread here
+    FakeTcpLink tcp{journal};
+    app::AppCore core{{desktop, profile, module, shell, shell, processes, tcp}, window, {rx, rx.pane}};
+};
+
+}  // namespace corvane::fakes

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/window_lookup.h"
 #include "platform/win32/win32_shell.h"
 
 namespace corvane {
@@ -29,21 +30,6 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return 0;
 }
 
-HWND FindBox() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            wchar_t name[16]{};
-            GetClassNameW(hwnd, name, 16);
-            if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(hwnd)) return TRUE;
-            *reinterpret_cast<HWND*>(param) = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 struct WhileOpen {
     HWND owner, other;
     bool ownerEnabled = true, otherEnabled = true, seen = false;
@@ -52,13 +38,13 @@ WhileOpen g_whileOpen{};
 
 // Looks at the program's windows from inside the box's own loop, then answers it as another program would.
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
-    HWND box = FindBox();
-    if (!box) return;
+    const auto boxes = e2e::VisibleTopWindows(L"#32770", GetCurrentProcessId());
+    if (boxes.empty()) return;
     KillTimer(nullptr, timer);
     g_whileOpen.seen = true;
     g_whileOpen.ownerEnabled = IsWindowEnabled(g_whileOpen.owner) != FALSE;
     g_whileOpen.otherEnabled = IsWindowEnabled(g_whileOpen.other) != FALSE;
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    PostMessageW(boxes.front(), WM_COMMAND, IDOK, 0);
 }
 
 TEST(MessageBoxSeam, ModalForTheProgramAndTheOwnerIsActiveAgainAfterwards) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/win32/program_picker.h"
+#include "e2e/window_lookup.h"
 
 namespace corvane {
 namespace {
@@ -20,16 +21,6 @@ struct PickerVisit {
 };
 
 PickerVisit* g_visit = nullptr;
-
-BOOL CALLBACK FindPicker(HWND hwnd, LPARAM found) {
-    wchar_t name[16]{};
-    GetClassNameW(hwnd, name, 16);
-    if (lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(hwnd)) {
-        *reinterpret_cast<HWND*>(found) = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 BOOL CALLBACK FindEdit(HWND hwnd, LPARAM found) {
     wchar_t name[16]{};
@@ -48,8 +39,8 @@ HWND FileNameBox(HWND picker) {
 }
 
 void CALLBACK VisitPicker(HWND, UINT, UINT_PTR timer, DWORD) {
-    HWND picker = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindPicker, reinterpret_cast<LPARAM>(&picker));
+    const auto pickers = e2e::VisibleTopWindows(L"#32770", GetCurrentProcessId());
+    HWND picker = pickers.empty() ? nullptr : pickers.front();
     if (!picker || !FileNameBox(picker)) return;
     KillTimer(nullptr, timer);
     wchar_t folder[MAX_PATH]{};

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/window_lookup.h"
 #include "fields/field_setter.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_text_flow.h"
@@ -64,30 +65,14 @@ void PressKey(WORD key) {
     Send({down, up});
 }
 
-// The popup menu of this thread that is open now, or null.
-HWND OpenMenu() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            wchar_t name[16]{};
-            GetClassNameW(hwnd, name, 16);
-            if (lstrcmpW(name, L"#32768") != 0 || !IsWindowVisible(hwnd)) return TRUE;
-            *reinterpret_cast<HWND*>(param) = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 // What runs inside the next menu loop, once the menu is up.
 std::function<void(HWND menu)> g_inMenu;
 
 void CALLBACK InMenu(HWND, UINT, UINT_PTR timer, DWORD) {
-    HWND menu = OpenMenu();
-    if (!menu) return;
+    const auto menus = e2e::VisibleTopWindows(L"#32768", GetCurrentProcessId());
+    if (menus.empty()) return;
     KillTimer(nullptr, timer);
-    if (auto act = std::exchange(g_inMenu, nullptr)) act(menu);
+    if (auto act = std::exchange(g_inMenu, nullptr)) act(menus.front());
 }
 
 // The items of an open menu as the listener reads them: "-" for a line, a check mark as "[x] ".

@@ -13,13 +13,6 @@
 
 namespace bench {
 
-namespace {
-
-constexpr wchar_t kProc[] = L"Z:\\proc\\";
-// Linux's USER_HZ, which /proc's times count in, on every architecture Wine runs on here.
-constexpr double kClockTicksPerSecond = 100;
-
-// A /proc file whole; such files report no size, so they are read until they end.
 std::string ReadAll(const std::wstring& path) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               0, nullptr);
@@ -31,6 +24,12 @@ std::string ReadAll(const std::wstring& path) {
     CloseHandle(file);
     return text;
 }
+
+namespace {
+
+constexpr wchar_t kProc[] = L"Z:\\proc\\";
+// Linux's USER_HZ, which /proc's times count in, on every architecture Wine runs on here.
+constexpr double kClockTicksPerSecond = 100;
 
 std::string Narrow(const std::wstring& text) {
     std::string narrow;

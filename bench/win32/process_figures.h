@@ -10,6 +10,10 @@
 
 namespace bench {
 
+// A file whole; the files of /proc report no size, so they are read until they end. Empty when
+// unreadable.
+std::string ReadAll(const std::wstring& path);
+
 // The Linux pid of this prefix's Wine process whose command line starts with `exePath` (Wine shows
 // the Windows path there), or 0.
 unsigned long UnixPidOf(const std::wstring& exePath);

@@ -422,19 +422,6 @@ TEST(TcpLinkSeam, DisconnectReturnsWhileTheReaderWaitsForRoom) {
     EXPECT_EQ(recorder.log, std::vector<std::string>{"connected"});
 }
 
-// Under Wine each Windows thread is a Linux task: what Linux counts of it, read through the Z: drive.
-std::string ReadProcFile(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return {};
-    std::string text;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
-    CloseHandle(file);
-    return text;
-}
-
 std::string Narrow(const std::wstring& text) {
     std::string narrow;
     for (wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
@@ -442,7 +429,8 @@ std::string Narrow(const std::wstring& text) {
 }
 
 // This process's Linux pid: the Wine process of this prefix that runs this program's file. (Wine
-// opens files in the wineserver, so /proc/self would be the wineserver's.)
+// opens files in the wineserver, so /proc/self would be the wineserver's.) Matched by the file's name,
+// not by bench::UnixPidOf's Windows path: started by `wine`, the driver shows the Unix path it was given.
 std::wstring OwnUnixPid() {
     wchar_t path[MAX_PATH]{}, prefix[MAX_PATH]{};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -457,12 +445,12 @@ std::wstring OwnUnixPid() {
     do {
         const std::wstring pid = entry.cFileName;
         if (pid.empty() || !iswdigit(pid[0])) continue;
-        std::string program = ReadProcFile(L"Z:\\proc\\" + pid + L"\\cmdline");
+        std::string program = bench::ReadAll(L"Z:\\proc\\" + pid + L"\\cmdline");
         program = program.substr(0, program.find('\0'));
         if (program.size() < name.size() || _stricmp(program.c_str() + program.size() - name.size(), name.c_str()) != 0) {
             continue;
         }
-        if (ReadProcFile(L"Z:\\proc\\" + pid + L"\\environ").find(wantedPrefix) != std::string::npos) found = pid;
+        if (bench::ReadAll(L"Z:\\proc\\" + pid + L"\\environ").find(wantedPrefix) != std::string::npos) found = pid;
     } while (found.empty() && FindNextFileW(search, &entry));
     FindClose(search);
     return found;
@@ -475,6 +463,7 @@ struct Wakeups {
     int threads = 0;
     std::string each;
 };
+// Under Wine each Windows thread is a Linux task: what Linux counts of it, read through the Z: drive.
 Wakeups ThreadWakeups() {
     Wakeups wakeups;
     const std::wstring pid = OwnUnixPid();
@@ -485,7 +474,7 @@ Wakeups ThreadWakeups() {
     do {
         const std::wstring task = entry.cFileName;
         if (task.empty() || task[0] == L'.' || task == pid) continue;  // the calling thread
-        const std::string status = ReadProcFile(tasks + task + L"\\status");
+        const std::string status = bench::ReadAll(tasks + task + L"\\status");
         ++wakeups.threads;
         wakeups.each += " " + Narrow(task) + ":";
         for (const char* key : {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"}) {

@@ -4,8 +4,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/menu_table.h"
@@ -96,6 +99,63 @@ TEST_F(MenuCaptionSeam, ABarCaptionSetFromATemporaryIsTheOneMeasuredAndDrawn) {
     EXPECT_EQ(widths.back(), item.itemWidth);
 
     SetWindowLongPtrW(owner, GWLP_USERDATA, 0);
+    DestroyWindow(owner);
+}
+
+// Columns of `area` in the window's client area where anything differs from the area's first pixel.
+std::pair<int, int> InkedColumns(HWND window, const RECT& area) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    int first = width, last = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (pixels[y * width + x] == pixels[0]) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return {first, last};
+}
+
+// Only the items that carry a state mark make room for one: the others keep their caption centred.
+TEST_F(MenuCaptionSeam, ABarItemWithoutAMarkTakesItsCaptionCentred) {
+    static constexpr ui::MenuItem kBar[] = {{3, u"Settings"}};
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = OwnerProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = kOwnerClass;
+    RegisterClassW(&wc);
+    HWND owner = CreateWindowExW(0, kOwnerClass, L"menu caption seam", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 480, 200,
+                                 nullptr, ui::win32::BuildMenuBar(kBar), GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    UpdateWindow(owner);
+
+    // Drawn as the bar's item, into the client area where nothing else paints.
+    const RECT area{10, 10, 250, 40};
+    const std::u16string caption = u"Settings";
+    HDC dc = GetDC(owner);
+    DRAWITEMSTRUCT item{ODT_MENU, 0, 3, ODA_DRAWENTIRE, 0, reinterpret_cast<HWND>(GetMenu(owner)), dc, area,
+                        ui::win32::CaptionData(caption)};
+    ui::win32::ThemePainter::Current()->Menus().Draw(item);
+    ReleaseDC(owner, dc);
+
+    const auto [first, last] = InkedColumns(owner, area);
+    ASSERT_LT(first, last) << "the caption was drawn";
+    const int leftGap = first, rightGap = (area.right - area.left - 1) - last;
+    EXPECT_LE(std::abs(leftGap - rightGap), 2) << "left " << leftGap << ", right " << rightGap;
     DestroyWindow(owner);
 }
 

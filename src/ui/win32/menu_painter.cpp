@@ -119,13 +119,16 @@ void MenuPainter::Draw(const DRAWITEMSTRUCT& item) const {
     // A bar item is as wide as measured and takes its caption centred; a popup row leaves the gutter.
     const bool inBar = GetMenu(WindowFromDC(dc)) == reinterpret_cast<HMENU>(item.hwndItem);
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
-    if (inBar) format |= DT_CENTER;
-    if (inBar && marks_.count(item.itemID)) {
-        const RECT markBox{rect.left + kTextPad / 2, rect.top, rect.left + kTextPad / 2 + kMarkRoom, rect.bottom};
-        DrawLightMark(dc, markBox, palette_, marks_.at(item.itemID));
-        rect.left += kMarkRoom;
+    if (!inBar) {
+        rect.left += kCheckGutter + kTextPad;
+    } else {
+        format |= DT_CENTER;
+        if (const auto carried = marks_.find(item.itemID); carried != marks_.end()) {
+            const RECT markBox{rect.left + kTextPad / 2, rect.top, rect.left + kTextPad / 2 + kMarkRoom, rect.bottom};
+            DrawLightMark(dc, markBox, palette_, carried->second);
+            rect.left += kMarkRoom;
+        }
     }
-    else rect.left += kCheckGutter + kTextPad;
     DrawTextW(dc, corvane::win32::Wide(caption), static_cast<int>(caption.size()), &rect, format);
     SelectObject(dc, oldFont);
 }

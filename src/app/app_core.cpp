@@ -3,7 +3,7 @@
 
 #include "app/app_error.h"
 #include "app/error_report.h"
-#include "app/menu_lights.h"
+#include "app/light_marks.h"
 #include "app/program_launcher.h"
 #include "app/window_ids.h"
 

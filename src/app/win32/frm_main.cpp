@@ -4,6 +4,7 @@
 
 #include <windowsx.h>
 
+#include "app/light_marks.h"
 #include "app/main_menu.h"
 #include "app/window_ids.h"
 #include "platform/win32/wide.h"
@@ -261,15 +262,7 @@ void TfrmMain::ShowSkimmerConnecting(bool connecting) {
 }
 
 void TfrmMain::ShowFieldLight(Field field, entry::Light light) {
-    // Each state its own pattern, so that it reads without its colour.
-    ui::LightMark mark = ui::LightMark::None;
-    switch (light) {
-        case entry::Light::NeverPushed: break;
-        case entry::Light::Delivered: mark = ui::LightMark::Disc; break;  // solid
-        case entry::Light::NotDelivered: mark = ui::LightMark::Cross; break;  // dashed
-        case entry::Light::NoAnswer: mark = ui::LightMark::HalfDisc; break;  // dotted
-    }
-    ui::win32::SetLightFrame(fields_[static_cast<std::size_t>(field)], mark, static_cast<int>(light));
+    ui::win32::SetLightFrame(fields_[static_cast<std::size_t>(field)], app::MarkOf(light), static_cast<int>(light));
 }
 
 void TfrmMain::ShowMenuMark(int commandId, ui::LightMark mark) {

@@ -1,5 +1,5 @@
-// The state marks of "Start MRP40" and "Start CW Skimmer" in the menu bar; the captions stay.
-#include "app/menu_lights.h"
+// The mark each state shows: beside the menu bar's Start items, and as the frame of each entry field.
+#include "app/light_marks.h"
 
 namespace corvane::app {
 
@@ -21,6 +21,16 @@ LightMark MarkOf(skimmer::SkimmerLight light) {
         case skimmer::SkimmerLight::Connecting: return LightMark::HalfDisc;
         case skimmer::SkimmerLight::Connected: return LightMark::Disc;
         case skimmer::SkimmerLight::Dropped: return LightMark::Cross;
+    }
+    return LightMark::None;
+}
+
+LightMark MarkOf(entry::Light light) {
+    switch (light) {
+        case entry::Light::NeverPushed: return LightMark::None;
+        case entry::Light::Delivered: return LightMark::Disc;
+        case entry::Light::NotDelivered: return LightMark::Cross;
+        case entry::Light::NoAnswer: return LightMark::HalfDisc;
     }
     return LightMark::None;
 }

@@ -51,8 +51,6 @@ platform::WindowHandle FindAfterOtherClass(platform::WindowHandle parent, platfo
     return platform::kNoWindow;
 }
 
-LPARAM Point(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
-
 }  // namespace
 
 bool Win32WindowSystem::AnsweredLately(platform::WindowHandle window) const {
@@ -82,6 +80,13 @@ Reply Win32WindowSystem::Send(platform::WindowHandle window, unsigned message, s
                                   !AnsweredLately(window));
     if (reply == Reply::Answered) NoteAnswer(window);
     return reply;
+}
+
+Reply Win32WindowSystem::SendButton(platform::WindowHandle window, unsigned message, std::uint32_t keyFlags, int x,
+                                    int y, platform::Patience patience) {
+    const LPARAM point = MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+    if (patience == platform::Patience::Brief) return Send(window, message, keyFlags, point);
+    return SendWhileWorking(Hwnd(window), message, keyFlags, point, kSilenceLimitMs);
 }
 
 platform::WindowHandle Win32WindowSystem::FindTopWindowByClass(std::u16string_view className) {
@@ -137,14 +142,12 @@ platform::Answer<std::size_t> Win32WindowSystem::GetTextLength(platform::WindowH
 
 Reply Win32WindowSystem::LeftButtonDown(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y,
                                         platform::Patience patience) {
-    if (patience == platform::Patience::Brief) return Send(window, WM_LBUTTONDOWN, keyFlags, Point(x, y));
-    return SendWhileWorking(Hwnd(window), WM_LBUTTONDOWN, keyFlags, Point(x, y), kSilenceLimitMs);
+    return SendButton(window, WM_LBUTTONDOWN, keyFlags, x, y, patience);
 }
 
 Reply Win32WindowSystem::LeftButtonUp(platform::WindowHandle window, std::uint32_t keyFlags, int x, int y,
                                       platform::Patience patience) {
-    if (patience == platform::Patience::Brief) return Send(window, WM_LBUTTONUP, keyFlags, Point(x, y));
-    return SendWhileWorking(Hwnd(window), WM_LBUTTONUP, keyFlags, Point(x, y), kSilenceLimitMs);
+    return SendButton(window, WM_LBUTTONUP, keyFlags, x, y, patience);
 }
 
 void Win32WindowSystem::Show(platform::WindowHandle window, bool visible) {

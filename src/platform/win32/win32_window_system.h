@@ -37,6 +37,9 @@ public:
 private:
     platform::Reply Send(platform::WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
                          std::uintptr_t* result = nullptr);
+    // A button message as Brief waits for it, or as long as the receiver keeps working on it.
+    platform::Reply SendButton(platform::WindowHandle window, unsigned message, std::uint32_t keyFlags, int x, int y,
+                               platform::Patience patience);
     bool AnsweredLately(platform::WindowHandle window) const;
     void NoteAnswer(platform::WindowHandle window);
 

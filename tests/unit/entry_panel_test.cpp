@@ -1,6 +1,11 @@
 // The entry panel's change rule, save, clear and keys, against a fake logger tree.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "entry/entry_panel.h"
 #include "fakes/fake_desktop.h"
 #include "fakes/fake_logger_tree.h"
@@ -165,61 +170,57 @@ TEST_F(EntryPanelTest, SaveNeedsTheFirstThreeFields) {
 // A save that pressed nothing, or whose press the logger never answered, may not have saved:
 // clearing now could lose the entry, so the fields stay, the logger keeps its texts, and one
 // line says why.
-TEST(EntryPanelSave, ASaveThatCannotBeSureKeepsTheFieldsAndSaysSo) {
-    const std::u16string notFound = u"Warning: " + std::u16string(entry::kNewQsoWindowMissing);
-    const std::u16string notAnswering = u"Warning: " + std::u16string(entry::kSaveNotAnswered);
-    struct Case {
-        const char* name;
-        std::function<void(FakeDesktop&, const fakes::LoggerTree&)> arrange;
-        Writes writes;
-        std::u16string box;
-    };
-    const Case cases[] = {
-        {"no logger running",
-         [](FakeDesktop& d, const fakes::LoggerTree& t) { d.Destroy(t.contest); d.Destroy(t.newQso); }, {}, notFound},
-        {"the new-QSO window closed", [](FakeDesktop& d, const fakes::LoggerTree& t) { d.Destroy(t.newQso); }, {},
-         notFound},
-        {"no toolbar in the new-QSO window",
-         [](FakeDesktop& d, const fakes::LoggerTree& t) {
-             while (const platform::WindowHandle bar = d.FindChild(t.newQso, platform::kNoWindow, u"TToolBar")) d.Destroy(bar);
-         },
-         {}, notFound},
-        {"the logger never answered the press",
-         [](FakeDesktop& d, const fakes::LoggerTree& t) { d.SetAnswering(t.saveToolBar, false); },
-         {"press toolbar", "release toolbar"}, notAnswering},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakeDesktop desktop;
-        const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
-        logger::LoggerBridge bridge{desktop};
-        fakes::FakeMainWindow window;
-        fakes::FakeShell shell;
-        entry::EntryPanel panel{window, bridge, shell};
-        for (auto [field, text] : {std::pair{Field::CallHRD, u"DL1ABC"}, {Field::NR1, u"001"},
-                                   {Field::CallWKD, u"OK1XYZ"}, {Field::NR2, u"5"}}) {
-            panel.SetField(field, text);
-        }
-        c.arrange(desktop, tree);
-        desktop.ClearLog();
-        window.focus = Field::NR2;
-        window.Type(panel, Field::NR2, u"\r");
+struct UnsureSave {
+    const char* name;
+    std::function<void(FakeDesktop&, const fakes::LoggerTree&)> arrange;
+    Writes writes;  // all that reaches the logger: no clear among them
+    std::u16string_view box;
+};
 
-        std::vector<std::u16string> writes;
-        for (const auto& m : desktop.Messages()) {
-            if (m.kind == Kind::SetText) writes.push_back(m.text);
-        }
-        EXPECT_TRUE(writes.empty()) << "a clear reached the logger";
-        EXPECT_EQ(window.FieldText(Field::CallHRD), u"DL1ABC");
-        EXPECT_EQ(window.FieldText(Field::NR1), u"001");
-        EXPECT_EQ(window.FieldText(Field::CallWKD), u"OK1XYZ");
-        EXPECT_EQ(window.FieldText(Field::NR2), u"5");
-        ASSERT_EQ(shell.boxes.size(), 1u);
-        EXPECT_EQ(shell.boxes[0].caption + u": " + shell.boxes[0].text, c.box);
-        EXPECT_EQ(shell.boxes[0].icon, platform::BoxIcon::Warning);
-        EXPECT_EQ(window.focus, Field::NR2);
-    }
+void PrintTo(const UnsureSave& save, std::ostream* os) { *os << save.name; }
+
+class EntryPanelUnsureSave : public EntryPanelTest, public ::testing::WithParamInterface<UnsureSave> {};
+
+TEST_P(EntryPanelUnsureSave, KeepsTheFieldsAndSaysSo) {
+    Fill(u"DL1ABC", u"001", u"OK1XYZ", u"5");
+    GetParam().arrange(desktop, tree);
+    desktop.ClearLog();
+    window.focus = Field::NR2;
+    window.Type(panel, Field::NR2, u"\r");
+
+    EXPECT_EQ(LoggerWrites(), GetParam().writes);
+    EXPECT_EQ(window.FieldText(Field::CallHRD), u"DL1ABC");
+    EXPECT_EQ(window.FieldText(Field::NR1), u"001");
+    EXPECT_EQ(window.FieldText(Field::CallWKD), u"OK1XYZ");
+    EXPECT_EQ(window.FieldText(Field::NR2), u"5");
+    EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"Warning: " + std::u16string(GetParam().box)});
+    ASSERT_EQ(shell.boxes.size(), 1u);
+    EXPECT_EQ(shell.boxes[0].icon, platform::BoxIcon::Warning);
+    EXPECT_EQ(window.focus, Field::NR2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryPanelSave, EntryPanelUnsureSave,
+    ::testing::Values(
+        UnsureSave{"NoLoggerRunning",
+                   [](FakeDesktop& d, const fakes::LoggerTree& t) {
+                       d.Destroy(t.contest);
+                       d.Destroy(t.newQso);
+                   },
+                   {}, entry::kNewQsoWindowMissing},
+        UnsureSave{"TheNewQsoWindowClosed", [](FakeDesktop& d, const fakes::LoggerTree& t) { d.Destroy(t.newQso); }, {},
+                   entry::kNewQsoWindowMissing},
+        UnsureSave{"NoToolbarInTheNewQsoWindow",
+                   [](FakeDesktop& d, const fakes::LoggerTree& t) {
+                       while (const platform::WindowHandle bar = d.FindChild(t.newQso, platform::kNoWindow, u"TToolBar")) {
+                           d.Destroy(bar);
+                       }
+                   },
+                   {}, entry::kNewQsoWindowMissing},
+        UnsureSave{"TheLoggerNeverAnsweredThePress",
+                   [](FakeDesktop& d, const fakes::LoggerTree& t) { d.SetAnswering(t.saveToolBar, false); },
+                   {"press toolbar", "release toolbar"}, entry::kSaveNotAnswered}),
+    [](const ::testing::TestParamInfo<UnsureSave>& info) { return std::string(info.param.name); });
 
 // The clears are sent only once the logger has handled the press, whatever it did meanwhile.
 TEST_F(EntryPanelTest, ClearsFollowOnlyAfterTheLoggerHasHandledThePress) {

@@ -228,6 +228,14 @@ TEST_F(RxWindowTest, CopyActionsTakeTheSelectionAsTheMenuOpened) {
     EXPECT_FALSE(core.MenuCommand(ids::kRxPanel)) << "a command of no item does nothing";
 }
 
+// A new item of the table is chosen through the same routine: it must have a handler there.
+TEST_F(RxWindowTest, EveryItemOfTheMenuHasItsHandler) {
+    for (const auto& item : kPopupMenu) {
+        if (ui::IsSeparator(item)) EXPECT_EQ(item.id, 0);
+        else EXPECT_TRUE(core.MenuCommand(item.id)) << item.id;
+    }
+}
+
 TEST_F(RxWindowTest, ClosingTheMenuWithoutAChoiceDoesNothing) {
     ShowLines({u"CQ"});
     view.Select(u"CQ");

@@ -1,6 +1,7 @@
 // The window-system calls Corvane makes on other programs' windows.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,6 +28,9 @@ struct Answer {
 // bound. WhileWorking: as long as the receiver keeps answering (it may be asking its user a
 // question); given up only once it has stopped answering altogether.
 enum class Patience { Brief, WhileWorking };
+// How long each gives a receiver that answers nothing: Brief in all, WhileWorking since its last answer.
+inline constexpr std::chrono::milliseconds kBriefBound{500};
+inline constexpr std::chrono::milliseconds kSilenceLimit{6000};
 
 // A do-nothing base: every window is missing until a derived class says otherwise, so a fake
 // overrides only what its test needs.

@@ -61,7 +61,8 @@ platform::Reply FakeDesktop::Deliver(const Message& message) {
     messages_.push_back(message);
     if (!Exists(message.window)) return platform::Reply::Gone;
     if (!windows_.at(TopLevelOf(message.window)).answering) {
-        waited_ += message.patience == platform::Patience::WhileWorking ? kWhileWorkingBound : kBriefBound;
+        // As long as the real send waits for a thread that does not answer before it gives up.
+        waited_ += message.patience == platform::Patience::WhileWorking ? platform::kSilenceLimit : platform::kBriefBound;
         return platform::Reply::NoAnswer;
     }
     if (auto handler = windows_.at(message.window).handler) handler(message);

@@ -45,9 +45,6 @@ public:
     void Destroy(WindowHandle window);
     // From now on the window's thread answers nothing in time (NoAnswer), or answers again.
     void SetAnswering(WindowHandle window, bool answering);
-    // How long the real send waits for a thread that does not answer before it gives up.
-    static constexpr std::chrono::milliseconds kBriefBound{500};
-    static constexpr std::chrono::milliseconds kWhileWorkingBound{6000};
     // The time senders have spent waiting on threads that never answered.
     std::chrono::milliseconds Waited() const { return waited_; }
     // Runs just before a message to the window is answered, as the owner program's handler would.

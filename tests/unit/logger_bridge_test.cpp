@@ -213,7 +213,7 @@ TEST_F(LoggerBridgeTest, ASaveTheLoggerNeverAnsweredIsToldApartAndStillReleased)
     // already silent for the whole patient wait is not waited for that long a second time.
     ASSERT_EQ(desktop.Messages().size(), 2u);
     EXPECT_EQ(desktop.Messages()[1].kind, Kind::LeftButtonUp);
-    EXPECT_EQ(desktop.Waited(), FakeDesktop::kWhileWorkingBound + FakeDesktop::kBriefBound);
+    EXPECT_EQ(desktop.Waited(), platform::kSilenceLimit + platform::kBriefBound);
 }
 
 TEST_F(LoggerBridgeTest, ToolBarGoneDuringThePressCountsAsNoToolbar) {

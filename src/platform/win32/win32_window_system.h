@@ -16,8 +16,8 @@ namespace corvane::win32 {
 // nothing for kSilenceLimitMs.
 class Win32WindowSystem : public platform::WindowSystem {
 public:
-    static constexpr unsigned kBriefTimeoutMs = 500;
-    static constexpr unsigned kSilenceLimitMs = 6000;
+    static constexpr unsigned kBriefTimeoutMs = static_cast<unsigned>(platform::kBriefBound.count());
+    static constexpr unsigned kSilenceLimitMs = static_cast<unsigned>(platform::kSilenceLimit.count());
 
     platform::WindowHandle FindTopWindowByClass(std::u16string_view className) override;
     platform::WindowHandle FindTopWindowByTitle(std::u16string_view title) override;

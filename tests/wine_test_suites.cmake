@@ -14,7 +14,7 @@ set(WINE_SUITE_TIMEOUT 300)
 # - desktop: real keyboard and mouse input, the foreground window and the focus, and the screen's
 #   pixels, which a window of another suite could cover;
 # - port_7300: the fixed port of CW Skimmer's telnet server.
-set(WINE_DESKTOP_USE "SendInput|SetForegroundWindow|SetActiveWindow|SetFocus|SetCursorPos|GetForegroundWindow|BitBlt")
+set(WINE_DESKTOP_USE "SendInput|SetForegroundWindow|SetActiveWindow|SetFocus|SetCursorPos|GetForegroundWindow|BitBlt|ClientPixels")
 set(WINE_PORT_7300_USE "7300|SkimmerStandIn|StartSkimmer")
 
 function(add_wine_test_suites prefix)

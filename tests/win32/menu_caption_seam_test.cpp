@@ -16,6 +16,7 @@
 #include "ui/win32/menu_builder.h"
 #include "ui/win32/menu_painter.h"
 #include "ui/win32/theme_painter.h"
+#include "win32/window_pixels.h"
 
 namespace corvane {
 namespace {
@@ -105,16 +106,7 @@ TEST_F(MenuCaptionSeam, ABarCaptionSetFromATemporaryIsTheOneMeasuredAndDrawn) {
 // Columns of `area` in the window's client area where anything differs from the area's first pixel.
 std::pair<int, int> InkedColumns(HWND window, const RECT& area) {
     const int width = area.right - area.left, height = area.bottom - area.top;
-    HDC screen = GetDC(window);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const std::vector<std::uint32_t> pixels = ClientPixels(window, area);
     int first = width, last = -1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -123,10 +115,6 @@ std::pair<int, int> InkedColumns(HWND window, const RECT& area) {
             last = std::max(last, x);
         }
     }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, screen);
     return {first, last};
 }
 

@@ -13,6 +13,7 @@
 #include "ui/theme_palette.h"
 #include "ui/win32/text_view.h"
 #include "ui/win32/theme_painter.h"
+#include "win32/window_pixels.h"
 
 namespace corvane {
 namespace {
@@ -280,22 +281,7 @@ TEST_F(TextViewSeam, TwoMegabytesStillTakeAppends) {
 std::vector<std::uint32_t> Pixels(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
-    HDC screen = GetDC(window);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* first = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(client.right) * client.bottom);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, screen);
-    return pixels;
+    return ClientPixels(window, client);
 }
 
 // A view scrolled to its end moves the rows already drawn when rows are added, and paints only the

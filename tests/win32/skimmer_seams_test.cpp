@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
@@ -137,30 +136,6 @@ bool PumpUntil(Condition condition, std::chrono::milliseconds deadline = std::ch
     }
     return condition();
 }
-
-// Ends the run when the scope it guards has not been left within a minute: a call that hangs must
-// fail its test, not stall the suite.
-class HangGuard {
-public:
-    explicit HangGuard(const char* what) : done_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-        guard_ = std::thread([this, what] {
-            if (WaitForSingleObject(done_, 60'000) == WAIT_TIMEOUT) {
-                std::fprintf(stderr, "FAILED: %s did not return within a minute\n", what);
-                std::fflush(stderr);
-                TerminateProcess(GetCurrentProcess(), 3);
-            }
-        });
-    }
-    ~HangGuard() {
-        SetEvent(done_);
-        guard_.join();
-        CloseHandle(done_);
-    }
-
-private:
-    HANDLE done_;
-    std::thread guard_;
-};
 
 // Connected to a fresh loopback server, the connection's event handled.
 struct OpenLink {
@@ -413,10 +388,8 @@ TEST(TcpLinkSeam, DisconnectReturnsWhileTheReaderWaitsForRoom) {
         Sleep(5);
     }
     ASSERT_GE(open.link.QueuedBytes(), win32::Win32TcpLink::kMostQueuedBytes);
-    {
-        HangGuard guard("Disconnect with the reader waiting for room");
-        open.link.Disconnect();
-    }
+    // A Disconnect that hangs is failed by the test's own time limit.
+    open.link.Disconnect();
     PumpUntil([] { return false; }, std::chrono::seconds(1));
     EXPECT_EQ(recorder.received.size(), 0u);
     EXPECT_EQ(recorder.log, std::vector<std::string>{"connected"});

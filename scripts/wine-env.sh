@@ -54,8 +54,12 @@ trap corvane_wine_cleanup EXIT
 # Run as root, the server (which opens every file for Wine's programs) drops CAP_DAC_OVERRIDE: Windows
 # refuses to write a read-only file even to an administrator, and so does root without it.
 corvane_server=(wineserver -p)
-if [[ $(id -u) == 0 ]] && setpriv --inh-caps=-dac_override --bounding-set=-dac_override true 2>/dev/null; then
-  corvane_server=(setpriv --inh-caps=-dac_override --bounding-set=-dac_override wineserver -p)
+if [[ $(id -u) == 0 ]]; then
+  if setpriv --inh-caps=-dac_override --bounding-set=-dac_override true 2>/dev/null; then
+    corvane_server=(setpriv --inh-caps=-dac_override --bounding-set=-dac_override wineserver -p)
+  else
+    echo "wine-env: cannot drop CAP_DAC_OVERRIDE here; the read-only settings file test will fail" >&2
+  fi
 fi
 
 # The first Wine process of a prefix starts Wine's service processes, and they keep its standard

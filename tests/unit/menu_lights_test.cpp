@@ -15,7 +15,7 @@ protected:
         processes.processes = std::vector<platform::ProcessEntry>{{u"CwSkimmer.exe", 42}};
         core.FormCreate();
     }
-    // The mark shown, and that the window was told of it only when it changed.
+    // The mark the window was last told of.
     LightMark Mrp40() { return Shown(ids::kMenuStartMrp40); }
     LightMark Skimmer() { return Shown(ids::kMenuStartSkimmer); }
     LightMark Shown(int command) {

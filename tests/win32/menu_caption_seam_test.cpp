@@ -64,18 +64,23 @@ class MenuCaptionSeam : public ::testing::Test {
 protected:
     // The program's theme, which makes menu items owner-drawn.
     static void SetUpTestSuite() { ui::win32::ThemePainter::ApplyProgramTheme(ui::kCorvaneTheme); }
+
+    // A visible window with the bar built from `bar`.
+    static HWND NewOwner(ui::MenuTable bar) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = OwnerProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = kOwnerClass;
+        RegisterClassW(&wc);  // fails harmlessly once the class is there
+        return CreateWindowExW(0, kOwnerClass, L"menu caption seam", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 480, 200,
+                               nullptr, ui::win32::BuildMenuBar(bar), GetModuleHandleW(nullptr), nullptr);
+    }
 };
 
 TEST_F(MenuCaptionSeam, ABarCaptionSetFromATemporaryIsTheOneMeasuredAndDrawn) {
     ASSERT_NE(ui::win32::ThemePainter::Current(), nullptr);
     static constexpr ui::MenuItem kBar[] = {{kSkimmerItem, u"Start CW Skimmer"}, {2, u"Help"}};
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = OwnerProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kOwnerClass;
-    RegisterClassW(&wc);
-    HWND owner = CreateWindowExW(0, kOwnerClass, L"menu caption seam", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 480, 200,
-                                 nullptr, ui::win32::BuildMenuBar(kBar), GetModuleHandleW(nullptr), nullptr);
+    HWND owner = NewOwner(kBar);
     ASSERT_NE(owner, nullptr);
     OwnerLog log;
     SetWindowLongPtrW(owner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log));
@@ -121,13 +126,7 @@ std::pair<int, int> InkedColumns(HWND window, const RECT& area) {
 // Only the items that carry a state mark make room for one: the others keep their caption centred.
 TEST_F(MenuCaptionSeam, ABarItemWithoutAMarkTakesItsCaptionCentred) {
     static constexpr ui::MenuItem kBar[] = {{3, u"Settings"}};
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = OwnerProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kOwnerClass;
-    RegisterClassW(&wc);
-    HWND owner = CreateWindowExW(0, kOwnerClass, L"menu caption seam", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 480, 200,
-                                 nullptr, ui::win32::BuildMenuBar(kBar), GetModuleHandleW(nullptr), nullptr);
+    HWND owner = NewOwner(kBar);
     ASSERT_NE(owner, nullptr);
     UpdateWindow(owner);
 

@@ -48,14 +48,17 @@ void EntryPanel::btnSaveQSOClick() {
             return;
         }
     }
-    switch (bridge_.PressLoggerSave()) {
-        case logger::SaveOutcome::Pressed: break;
+    const logger::SaveOutcome outcome = bridge_.PressLoggerSave();
+    switch (outcome) {
+        case logger::SaveOutcome::Pressed: record_->SaveTried(Texts(), SaveResult::Saved); break;
         // A press the logger never answered may not have saved: clearing now could lose the entry.
         case logger::SaveOutcome::NoAnswer:
+            record_->SaveTried(Texts(), SaveResult::MayHaveBeenSaved);
             boxes_.Show(kSaveNotAnswered, platform::kWarningCaption, platform::BoxIcon::Warning);
             return;
         // Nothing was pressed (no logger, or its new-QSO window closed): the entry exists only here.
         case logger::SaveOutcome::NoToolbar:
+            record_->SaveTried(Texts(), SaveResult::NotSaved);
             boxes_.Show(kNewQsoWindowMissing, platform::kWarningCaption, platform::BoxIcon::Warning);
             return;
     }
@@ -87,6 +90,20 @@ void EntryPanel::Push(Field field, std::u16string_view text) {
         case Field::NR2: delivery = bridge_.PushWorkedNumber(text); break;
     }
     SetLight(field, LightAfterPush(delivery));
+    record_->EntryChanged(Texts());
+}
+
+EntryTexts EntryPanel::Texts() {
+    EntryTexts texts;
+    for (Field field : kTabOrder) texts[static_cast<std::size_t>(field)] = view_.FieldText(field);
+    return texts;
+}
+
+void EntryPanel::RestoreEntry(const EntryTexts& texts) {
+    for (Field field : kTabOrder) {
+        view_.SetFieldText(field, texts[static_cast<std::size_t>(field)]);
+        SetLight(field, Light::NoAnswer);
+    }
 }
 
 void EntryPanel::SetLight(Field field, Light light) {

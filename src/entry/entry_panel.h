@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "entry/entry_record.h"
 #include "entry/entry_view.h"
 #include "fields/field_setter.h"
 #include "logger/logger_bridge.h"
@@ -26,6 +27,12 @@ class EntryPanel : public fields::FieldSetter, public logger::LoggerPresence {
 public:
     EntryPanel(EntryView& view, logger::LoggerBridge& bridge, platform::MessageBoxes& boxes)
         : view_(view), bridge_(bridge), boxes_(boxes) {}
+
+    // Told of every change and every save from now on.
+    void SetRecord(EntryRecord& record) { record_ = &record; }
+    // An entry that outlived a crash comes back into the fields, in doubt: the logger may hold
+    // anything, so each field is checked and pushed again by the watch's ticks.
+    void RestoreEntry(const EntryTexts& texts);
 
     // The text setter every other feature fills a field with: a change only when the text differs
     // exactly (letter case included) from what the field shows, and then pushed at once.
@@ -70,9 +77,13 @@ private:
     void SetLight(Field field, Light light);
     void CatchUp(logger::LoggerWindow window);
 
+    EntryTexts Texts();
+
     EntryView& view_;
     logger::LoggerBridge& bridge_;
     platform::MessageBoxes& boxes_;
+    EntryRecord noRecord_;
+    EntryRecord* record_ = &noRecord_;
     Field lastFocused_ = Field::CallHRD;
     std::array<Light, 4> lights_{};        // in the order of Field
     std::array<bool, 4> catchingUp_{};     // not yet taken since its window came back

@@ -30,7 +30,7 @@ LightMark MarkOf(entry::Light light) {
         case entry::Light::NeverPushed: return LightMark::None;
         case entry::Light::Delivered: return LightMark::Disc;
         case entry::Light::NotDelivered: return LightMark::Cross;
-        case entry::Light::NoAnswer: return LightMark::HalfDisc;
+        case entry::Light::InDoubt: return LightMark::HalfDisc;
     }
     return LightMark::None;
 }

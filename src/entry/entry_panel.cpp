@@ -48,22 +48,37 @@ void EntryPanel::btnSaveQSOClick() {
             return;
         }
     }
-    const logger::SaveOutcome outcome = bridge_.PressLoggerSave();
-    switch (outcome) {
-        case logger::SaveOutcome::Pressed: record_->SaveTried(Texts(), SaveResult::Saved); break;
-        // A press the logger never answered may not have saved: clearing now could lose the entry.
-        case logger::SaveOutcome::NoAnswer:
-            record_->SaveTried(Texts(), SaveResult::MayHaveBeenSaved);
-            boxes_.Show(kSaveNotAnswered, platform::kWarningCaption, platform::BoxIcon::Warning);
-            return;
-        // Nothing was pressed (no logger, or its new-QSO window closed): the entry exists only here.
-        case logger::SaveOutcome::NoToolbar:
-            record_->SaveTried(Texts(), SaveResult::NotSaved);
-            boxes_.Show(kNewQsoWindowMissing, platform::kWarningCaption, platform::BoxIcon::Warning);
-            return;
+    const SaveTry tried = TrySave();
+    // Written down before anything can go wrong with the box or the clearing.
+    record_->SaveTried(Texts(), tried.result);
+    if (tried.result != SaveResult::Saved) {
+        // The fields are kept: the entry may exist nowhere else.
+        boxes_.Show(tried.warning, platform::kWarningCaption, platform::BoxIcon::Warning);
+        return;
     }
     ClearAll();
     view_.FocusField(Field::CallHRD);
+}
+
+bool EntryPanel::EntryHeld() {
+    bool held = true;
+    for (Field field : kTabOrder) {
+        if (NeedsCatchUp(FieldLight(field))) Push(field, view_.FieldText(field));
+        held = held && HeldForSave(FieldLight(field), view_.FieldText(field).empty());
+    }
+    return held;
+}
+
+EntryPanel::SaveTry EntryPanel::TrySave() {
+    // Pressing on what the logger does not hold would save another entry than the one shown.
+    if (!EntryHeld()) return {SaveResult::NotSaved, kEntryNotHeld};
+    switch (bridge_.PressLoggerSave()) {
+        case logger::SaveOutcome::Pressed: break;
+        case logger::SaveOutcome::NoAnswer: return {SaveResult::MayHaveBeenSaved, kSaveMayHaveSaved};
+        case logger::SaveOutcome::Silent: return {SaveResult::NotSaved, kEntryNotHeld};
+        case logger::SaveOutcome::NoToolbar: return {SaveResult::NotSaved, kNewQsoWindowMissing};
+    }
+    return {SaveResult::Saved, {}};
 }
 
 void EntryPanel::btnClearClick() { ClearAll(); }
@@ -82,14 +97,7 @@ void EntryPanel::ClearAll() {
 }
 
 void EntryPanel::Push(Field field, std::u16string_view text) {
-    logger::Delivery delivery = logger::Delivery::NotDelivered;
-    switch (field) {
-        case Field::CallHRD: delivery = bridge_.PushHeardCall(text); break;
-        case Field::NR1: delivery = bridge_.PushHeardNumber(text); break;
-        case Field::CallWKD: delivery = bridge_.PushWorkedCall(text); break;
-        case Field::NR2: delivery = bridge_.PushWorkedNumber(text); break;
-    }
-    SetLight(field, LightAfterPush(delivery));
+    SetLight(field, LightAfterPush(bridge_.Push(field, text)));
     record_->EntryChanged(Texts());
 }
 
@@ -102,7 +110,7 @@ EntryTexts EntryPanel::Texts() {
 void EntryPanel::RestoreEntry(const EntryTexts& texts) {
     for (Field field : kTabOrder) {
         view_.SetFieldText(field, texts[static_cast<std::size_t>(field)]);
-        SetLight(field, Light::NoAnswer);
+        SetLight(field, Light::InDoubt);
     }
 }
 
@@ -136,11 +144,23 @@ void EntryPanel::CatchUp(logger::LoggerWindow window) {
         bool& catchingUp = catchingUp_[static_cast<std::size_t>(field)];
         if (WindowOf(field) != window || !catchingUp) continue;
         if (FieldLight(field) != Light::Delivered) Push(field, view_.FieldText(field));
-        catchingUp = FieldLight(field) != Light::Delivered;
-        // A window too busy to answer one push would make each of the others wait as long: the
-        // rest waits for the next tick.
-        if (FieldLight(field) == Light::NoAnswer) return;
+        // A field in doubt is taken up by the check on every tick; only a missing control is
+        // looked for again.
+        catchingUp = FieldLight(field) == Light::NotDelivered;
     }
+}
+
+void EntryPanel::ConfirmFieldsInDoubt() {
+    for (Field field : kTabOrder) {
+        if (FieldLight(field) == Light::InDoubt) {
+            SetLight(field, LightAfterPush(bridge_.Confirm(field, view_.FieldText(field))));
+        }
+    }
+}
+
+bool EntryPanel::HeardNumberHeld() const {
+    const Light light = FieldLight(Field::NR1);
+    return light == Light::Delivered || light == Light::NeverPushed;
 }
 
 }  // namespace corvane::entry

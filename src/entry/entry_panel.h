@@ -18,8 +18,12 @@ inline constexpr char16_t kEnter = 13;
 inline constexpr char16_t kEscape = 27;
 
 inline constexpr std::u16string_view kMissingValues = u"Please check all values.";
-inline constexpr std::u16string_view kSaveNotAnswered =
-    u"Quorlog is not answering: the QSO may not be saved, so the fields are kept.";
+inline constexpr std::u16string_view kEntryNotHeld =
+    u"Quorlog does not hold the whole entry yet (a field's frame is not green): nothing was saved, and the "
+    u"fields are kept.";
+inline constexpr std::u16string_view kSaveMayHaveSaved =
+    u"Quorlog stopped answering during the save: the QSO may have been saved, so the fields are kept. "
+    u"Check Quorlog's log before saving it again.";
 inline constexpr std::u16string_view kNewQsoWindowMissing =
     u"Quorlog's new-QSO window was not found: the QSO was not saved, so the fields are kept.";
 
@@ -66,16 +70,26 @@ public:
     // The catch-up: each field the window feeds whose last push it may not hold is pushed again with
     // the field's text as it is now (an emptied field empties the logger's control).
     void LoggerWindowBack(logger::LoggerWindow window) override;
-    // A window that has just appeared may lack controls or be too busy to answer: what the catch-up
-    // has not delivered yet is tried again, each field until the logger takes it.
+    // A window that has just appeared may lack controls: a field whose control was not found is
+    // looked for again while the window settles.
     void LoggerWindowSettling(logger::LoggerWindow window) override;
-    bool HeardNumberWaiting() const override { return catchingUp_[static_cast<std::size_t>(Field::NR1)]; }
+    // Each field in doubt is read back from the logger: delivered if the logger holds it, pushed
+    // again if the logger answers with another text.
+    void ConfirmFieldsInDoubt() override;
+    bool HeardNumberHeld() const override;
 
 private:
     void Push(Field field, std::u16string_view text);
     void ClearAll();
     void SetLight(Field field, Light light);
     void CatchUp(logger::LoggerWindow window);
+    // Pushes once more what the logger may not hold; whether it now holds the whole entry.
+    bool EntryHeld();
+    struct SaveTry {
+        SaveResult result;
+        std::u16string_view warning;  // empty when saved
+    };
+    SaveTry TrySave();
 
     EntryTexts Texts();
 
@@ -86,7 +100,7 @@ private:
     EntryRecord* record_ = &noRecord_;
     Field lastFocused_ = Field::CallHRD;
     std::array<Light, 4> lights_{};        // in the order of Field
-    std::array<bool, 4> catchingUp_{};     // not yet taken since its window came back
+    std::array<bool, 4> catchingUp_{};     // its control not found since its window came back
 };
 
 }  // namespace corvane::entry

@@ -10,9 +10,11 @@ namespace corvane::entry {
 
 using fields::Field;
 
-// Whether the logger holds a field's text, after the field's last push; NeverPushed shows nothing
-// special.
-enum class Light { NeverPushed, Delivered, NotDelivered, NoAnswer };
+// Whether the logger holds a field's text: Delivered only once the logger answered the push or a read
+// of its control showed the text; NotDelivered when a window or control was not found; InDoubt when
+// the logger did not answer (or was not asked, having just left a message unanswered), checked again
+// on every tick of the logger watch. NeverPushed shows nothing special.
+enum class Light { NeverPushed, Delivered, NotDelivered, InDoubt };
 
 class EntryView {
 public:

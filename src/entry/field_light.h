@@ -14,7 +14,7 @@ constexpr logger::LoggerWindow WindowOf(Field field) {
 constexpr Light LightAfterPush(logger::Delivery delivery) {
     switch (delivery) {
         case logger::Delivery::Delivered: return Light::Delivered;
-        case logger::Delivery::NoAnswer: return Light::NoAnswer;
+        case logger::Delivery::InDoubt: return Light::InDoubt;
         case logger::Delivery::NotDelivered: break;
     }
     return Light::NotDelivered;
@@ -27,6 +27,12 @@ constexpr Light LightAfterWindowGone(Light light) {
 
 // What the logger may not hold is pushed again when its window is back; a field never pushed is
 // left to the logger (the heard number is read back from it).
-constexpr bool NeedsCatchUp(Light light) { return light == Light::NotDelivered || light == Light::NoAnswer; }
+constexpr bool NeedsCatchUp(Light light) { return light == Light::NotDelivered || light == Light::InDoubt; }
+
+// What a save may press on: the logger holds the field's text, or the field is empty and was never
+// pushed (the logger's control is left as the logger has it).
+constexpr bool HeldForSave(Light light, bool empty) {
+    return light == Light::Delivered || (light == Light::NeverPushed && empty);
+}
 
 }  // namespace corvane::entry

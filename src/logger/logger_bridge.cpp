@@ -1,10 +1,13 @@
 // Every operation Corvane performs on the contest logger's windows.
 #include "logger/logger_bridge.h"
 
+#include <vector>
+
 #include "logger/logger_paths.h"
 
 namespace corvane::logger {
 
+using fields::Field;
 using platform::kNoWindow;
 using platform::Patience;
 using platform::Reply;
@@ -22,34 +25,31 @@ WindowHandle LoggerBridge::FindContestWindow() { return windows_.FindTopWindowBy
 
 WindowHandle LoggerBridge::FindNewQsoWindow() { return windows_.FindTopWindowByClass(paths::kNewQsoWindowClass); }
 
-Delivery DeliveryOf(std::initializer_list<std::optional<Reply>> controls) {
-    bool noAnswer = false;
+Delivery DeliveryOf(std::span<const std::optional<Reply>> controls) {
+    bool inDoubt = false;
     for (const std::optional<Reply>& reply : controls) {
         if (!reply || *reply == Reply::Gone) return Delivery::NotDelivered;
-        if (*reply == Reply::NoAnswer) noAnswer = true;
+        if (*reply == Reply::NoAnswer) inDoubt = true;
     }
-    return noAnswer ? Delivery::NoAnswer : Delivery::Delivered;
+    return inDoubt ? Delivery::InDoubt : Delivery::Delivered;
+}
+
+Reply LoggerBridge::Heard(Reply reply) {
+    if (reply == Reply::NoAnswer) silent_ = true;
+    return reply;
 }
 
 std::optional<Reply> LoggerBridge::SetTextOf(WindowHandle target, std::u16string_view text) {
     if (target == kNoWindow) return std::nullopt;
-    return windows_.SetText(target, text);
+    if (silent_) return Reply::NoAnswer;
+    return Heard(windows_.SetText(target, text));
 }
 
-Delivery LoggerBridge::PushAlong(WindowHandle top, ChildPath path, std::u16string_view text) {
-    return DeliveryOf({SetTextOf(FindChildByPath(windows_, top, path), text)});
-}
-
-Delivery LoggerBridge::PushHeardCall(std::u16string_view text) {
-    return PushAlong(FindContestWindow(), paths::kHeardCall, text);
-}
-
-Delivery LoggerBridge::PushHeardNumber(std::u16string_view text) {
-    return PushAlong(FindContestWindow(), paths::kHeardNumber, text);
-}
-
-Delivery LoggerBridge::PushWorkedNumber(std::u16string_view text) {
-    return PushAlong(FindContestWindow(), paths::kWorkedNumber, text);
+platform::Answer<std::u16string> LoggerBridge::GetTextOf(WindowHandle target, std::size_t maxCount) {
+    if (silent_) return {Reply::NoAnswer, {}};
+    auto answer = windows_.GetText(target, maxCount);
+    Heard(answer.reply);
+    return answer;
 }
 
 WindowHandle LoggerBridge::FindWorkedCallContainer(WindowHandle newQso) {
@@ -59,14 +59,43 @@ WindowHandle LoggerBridge::FindWorkedCallContainer(WindowHandle newQso) {
     return windows_.FindChild(newQso, first, paths::kPanel);
 }
 
-Delivery LoggerBridge::PushWorkedCall(std::u16string_view text) {
+LoggerBridge::Controls LoggerBridge::ControlsOf(Field field) {
+    switch (field) {
+        case Field::CallHRD: return {{FindChildByPath(windows_, FindContestWindow(), paths::kHeardCall)}, 1};
+        case Field::NR1: return {{FindChildByPath(windows_, FindContestWindow(), paths::kHeardNumber)}, 1};
+        case Field::NR2: return {{FindChildByPath(windows_, FindContestWindow(), paths::kWorkedNumber)}, 1};
+        case Field::CallWKD: break;
+    }
     const WindowHandle newQso = FindNewQsoWindow();
-    if (newQso == kNoWindow) return Delivery::NotDelivered;
+    if (newQso == kNoWindow) return {{kNoWindow}, 1};
     const WindowHandle panel = FindChildByPath(windows_, FindWorkedCallContainer(newQso), paths::kWorkedCallPanel);
-    if (panel == kNoWindow) return Delivery::NotDelivered;
-    const std::optional<Reply> memo = SetTextOf(FindNthChild(windows_, panel, paths::kWorkedCallMemo), text);
-    const std::optional<Reply> edit = SetTextOf(FindNthChild(windows_, panel, paths::kWorkedCallEdit), text);
-    return DeliveryOf({memo, edit});
+    if (panel == kNoWindow) return {{kNoWindow}, 1};
+    return {{FindNthChild(windows_, panel, paths::kWorkedCallMemo), FindNthChild(windows_, panel, paths::kWorkedCallEdit)},
+            2};
+}
+
+Delivery LoggerBridge::Push(Field field, std::u16string_view text) {
+    const Controls controls = ControlsOf(field);
+    std::optional<Reply> replies[2];
+    // The memo and the edit are written independently: a missing memo does not stop the edit.
+    for (std::size_t i = 0; i < controls.count; ++i) replies[i] = SetTextOf(controls.handles[i], text);
+    return DeliveryOf(std::span(replies, controls.count));
+}
+
+std::optional<Reply> LoggerBridge::ConfirmOne(WindowHandle target, std::u16string_view text) {
+    if (target == kNoWindow) return std::nullopt;
+    // Room for one unit more than the text: a control holding a longer text does not read as equal.
+    const auto held = GetTextOf(target, text.size() + 2);
+    if (held.reply != Reply::Answered) return held.reply;
+    if (held.value == text) return Reply::Answered;
+    return SetTextOf(target, text);
+}
+
+Delivery LoggerBridge::Confirm(Field field, std::u16string_view text) {
+    const Controls controls = ControlsOf(field);
+    std::optional<Reply> replies[2];
+    for (std::size_t i = 0; i < controls.count; ++i) replies[i] = ConfirmOne(controls.handles[i], text);
+    return DeliveryOf(std::span(replies, controls.count));
 }
 
 std::optional<std::u16string> LoggerBridge::ReadHeardNumber() { return ReadHeardNumber(FindContestWindow()); }
@@ -74,7 +103,7 @@ std::optional<std::u16string> LoggerBridge::ReadHeardNumber() { return ReadHeard
 std::optional<std::u16string> LoggerBridge::ReadHeardNumber(WindowHandle contest) {
     const WindowHandle target = FindChildByPath(windows_, contest, paths::kHeardNumber);
     if (target == kNoWindow) return std::nullopt;
-    auto answer = windows_.GetText(target, kHeardNumberCount);
+    auto answer = GetTextOf(target, kHeardNumberCount);
     if (!answer.Answered()) return std::nullopt;
     return std::move(answer.value);
 }
@@ -86,15 +115,19 @@ SaveOutcome LoggerBridge::PressLoggerSave() {
     const WindowHandle firstPanel = windows_.FindChild(newQso, kNoWindow, paths::kPanel);
     const WindowHandle toolBar = windows_.FindChild(newQso, firstPanel, paths::kToolBar);
     if (toolBar == kNoWindow) return SaveOutcome::NoToolbar;
+    if (silent_) return SaveOutcome::Silent;
     // The logger may ask its user a question inside its save; whatever follows must wait for it.
-    const Reply down = windows_.LeftButtonDown(toolBar, kLeftButtonFlag, 0, 0, Patience::WhileWorking);
-    // The release goes even after a press that got no answer: a press left without its release
-    // would leave the logger's button held down once it wakes up.
-    const Reply up = windows_.LeftButtonUp(toolBar, kLeftButtonFlag, 0, 0,
-                                           down == Reply::NoAnswer ? Patience::Brief : Patience::WhileWorking);
-    if (down == Reply::NoAnswer || up == Reply::NoAnswer) return SaveOutcome::NoAnswer;
-    if (down == Reply::Gone || up == Reply::Gone) return SaveOutcome::NoToolbar;
-    return SaveOutcome::Pressed;
+    const Reply down = Heard(windows_.LeftButtonDown(toolBar, kLeftButtonFlag, 0, 0, Patience::WhileWorking));
+    if (down == Reply::Gone) return SaveOutcome::NoToolbar;
+    if (down == Reply::NoAnswer) {
+        // The press stays queued and may be handled when the logger wakes: its release is queued
+        // behind it, not waited for, or the logger's button would stay held down.
+        windows_.LeftButtonUp(toolBar, kLeftButtonFlag, 0, 0, Patience::Queued);
+        return SaveOutcome::NoAnswer;
+    }
+    const Reply up = Heard(windows_.LeftButtonUp(toolBar, kLeftButtonFlag, 0, 0, Patience::WhileWorking));
+    // A press that was answered may have saved, whatever became of its release.
+    return up == Reply::Answered ? SaveOutcome::Pressed : SaveOutcome::NoAnswer;
 }
 
 void LoggerBridge::ShowContestWindow(bool visible) {

@@ -1,11 +1,12 @@
 // Every operation Corvane performs on the contest logger's windows.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "fields/field_setter.h"
 #include "logger/child_path.h"
 #include "platform/window_system.h"
 
@@ -13,25 +14,31 @@ namespace corvane::logger {
 
 // What became of a press of the logger's save toolbar.
 enum class SaveOutcome {
-    Pressed,     // the logger has handled the press and the release
-    NoToolbar,   // no new-QSO window or no toolbar in it: nothing was pressed
-    NoAnswer,    // the logger stopped answering: the press may or may not be handled later
+    Pressed,    // the logger answered the press and the release
+    NoToolbar,  // no new-QSO window or no toolbar in it: nothing was pressed
+    Silent,     // the logger had just left a message unanswered: nothing was pressed
+    NoAnswer,   // pressed, but the press or the release went unanswered or its window went: it may have saved
 };
 
-// What became of a push, over every control the field feeds: all took the text; one was not found
-// (no logger, a closed window, another layout) or was gone before it answered; or one did not answer
-// in time (it may still take the text when the logger wakes up). Not found outweighs no answer: the
-// logger will not hold the whole text either way, and no waiting mends a missing control.
-enum class Delivery { Delivered, NotDelivered, NoAnswer };
+// Whether the logger holds a text, over every control the field feeds: each one answered for it
+// (or was read holding it); one was not found (no logger, a closed window, another layout) or was
+// gone before it answered; or one did not answer, or was not asked because the logger had just
+// left a message unanswered: the logger may or may not hold the text, and only a later read tells.
+// Not found outweighs in doubt: no read or waiting mends a missing control.
+enum class Delivery { Delivered, NotDelivered, InDoubt };
 
 // A missing control is std::nullopt; the others say how their window replied.
-Delivery DeliveryOf(std::initializer_list<std::optional<platform::Reply>> controls);
+Delivery DeliveryOf(std::span<const std::optional<platform::Reply>> controls);
 
 // The two top windows a push starts from.
 enum class LoggerWindow { Contest, NewQso };
 
-// No state: each operation finds its top window again and walks its whole path afresh, so a
-// logger restarted meanwhile is simply found again. A missing window is no error.
+// No window handle is kept: each operation finds its top window again and walks its whole path
+// afresh, so a logger restarted meanwhile is simply found again. A missing window is no error.
+// One thread runs every window of the logger, so one silence stands for all: after a send that got
+// no answer no further send is made (each reports it was not answered) until ListenAgain, which the
+// watch calls on its tick. An action thus waits at most once on a logger that does not answer, and
+// one that follows right after does not wait again.
 class LoggerBridge {
 public:
     explicit LoggerBridge(platform::WindowSystem& windows) : windows_(windows) {}
@@ -39,14 +46,18 @@ public:
     platform::WindowHandle FindContestWindow();
     platform::WindowHandle FindNewQsoWindow();
 
-    // A push that the logger did not answer in time still reaches it when it wakes up: the system
-    // keeps the message, in order, so its control ends up with the newest text.
-    // The outcome is known from the push's own replies: telling it costs no further call.
-    Delivery PushHeardCall(std::u16string_view text);
-    Delivery PushHeardNumber(std::u16string_view text);
-    Delivery PushWorkedNumber(std::u16string_view text);
+    // The field's whole text into the control(s) it feeds; the outcome is known from the sends' own
+    // replies, so telling it costs no further call.
+    Delivery Push(fields::Field field, std::u16string_view text);
+    Delivery PushHeardCall(std::u16string_view text) { return Push(fields::Field::CallHRD, text); }
+    Delivery PushHeardNumber(std::u16string_view text) { return Push(fields::Field::NR1, text); }
+    Delivery PushWorkedNumber(std::u16string_view text) { return Push(fields::Field::NR2, text); }
     // Into the worked-call memo, then the worked-call edit; either may be missing alone.
-    Delivery PushWorkedCall(std::u16string_view text);
+    Delivery PushWorkedCall(std::u16string_view text) { return Push(fields::Field::CallWKD, text); }
+    // Reads the field's control(s): one that holds the text is delivered; one that answers with
+    // another text is pushed the text again.
+    Delivery Confirm(fields::Field field, std::u16string_view text);
+
     // The heard-number control's text, at most nine characters; nothing when it is not there or
     // did not answer.
     std::optional<std::u16string> ReadHeardNumber();
@@ -56,12 +67,25 @@ public:
     SaveOutcome PressLoggerSave();
     void ShowContestWindow(bool visible);
 
+    // The logger is asked again from now on.
+    void ListenAgain() { silent_ = false; }
+    bool Silent() const { return silent_; }
+
 private:
+    // The controls a field feeds, in the order they are written; none where one is missing.
+    struct Controls {
+        platform::WindowHandle handles[2]{};
+        std::size_t count = 0;
+    };
+    Controls ControlsOf(fields::Field field);
     platform::WindowHandle FindWorkedCallContainer(platform::WindowHandle newQso);
     std::optional<platform::Reply> SetTextOf(platform::WindowHandle target, std::u16string_view text);
-    Delivery PushAlong(platform::WindowHandle top, ChildPath path, std::u16string_view text);
+    platform::Answer<std::u16string> GetTextOf(platform::WindowHandle target, std::size_t maxCount);
+    std::optional<platform::Reply> ConfirmOne(platform::WindowHandle target, std::u16string_view text);
+    platform::Reply Heard(platform::Reply reply);
 
     platform::WindowSystem& windows_;
+    bool silent_ = false;
 };
 
 }  // namespace corvane::logger

@@ -4,6 +4,7 @@
 namespace corvane::logger {
 
 void LoggerWatch::Timer1Timer() {
+    bridge_.ListenAgain();
     const platform::WindowHandle contest = bridge_.FindContestWindow();
     // Started once only: restarting a running timer would reset its period.
     if (!watching_ && contest != platform::kNoWindow) {
@@ -14,9 +15,8 @@ void LoggerWatch::Timer1Timer() {
     // first and is read back unchanged, instead of being replaced by the logger's empty control.
     Follow(LoggerWindow::Contest, contest, seenContest_);
     Follow(LoggerWindow::NewQso, bridge_.FindNewQsoWindow(), seenNewQso_);
-    // While the contest window settles, the read-back waits for the heard number to be taken; once
-    // it has settled the logger's control is the authority again, whatever it holds.
-    if (seenContest_.settlingTicks > 0 && presence_.HeardNumberWaiting()) return;
+    presence_.ConfirmFieldsInDoubt();
+    if (!presence_.HeardNumberHeld()) return;
     // Nothing read leaves the field as it is: a logger that is briefly away must not wipe it.
     // The contest window found above serves the read-back too: a second search would be a further
     // wineserver trip every tick.

@@ -24,9 +24,11 @@ public:
     virtual void LoggerWindowGone(LoggerWindow window) = 0;
     virtual void LoggerWindowBack(LoggerWindow window) = 0;
     virtual void LoggerWindowSettling(LoggerWindow window) = 0;
-    // A heard number typed while the logger was away that the logger has not taken yet: reading
-    // the logger's control back now would replace it.
-    virtual bool HeardNumberWaiting() const = 0;
+    // On every tick: what the logger may or may not hold is checked again.
+    virtual void ConfirmFieldsInDoubt() = 0;
+    // The logger holds the heard number as the field shows it (or it was never pushed): only then is
+    // the logger the authority for it. A text it has not taken yet must not be replaced by its own.
+    virtual bool HeardNumberHeld() const = 0;
 };
 
 inline constexpr int kSettlingTicks = 6;
@@ -37,6 +39,8 @@ public:
     LoggerWatch(LoggerBridge& bridge, WatchHost& host, fields::FieldSetter& fields, LoggerPresence& presence)
         : bridge_(bridge), host_(host), fields_(fields), presence_(presence) {}
 
+    // Waits at most once on a logger that does not answer: the bridge is told to ask it again, and
+    // one send left unanswered spares the tick's others.
     void Timer1Timer();
     void Timer2Timer();
     void cbHideClick(bool checked);

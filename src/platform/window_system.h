@@ -13,8 +13,11 @@ namespace corvane::platform {
 using WindowHandle = std::uintptr_t;
 inline constexpr WindowHandle kNoWindow = 0;
 
-// What became of a message sent to another program's window. A window that did not answer in time
-// may still handle the message later; a window that is gone never will.
+// What became of a message sent to another program's window. Only Answered says that it was handled.
+// A brief send that got NoAnswer is lost: Windows refuses it at once to a receiver it deems hung
+// (about five seconds without taking a message), and Wine drops a send that timed out. A queued
+// button message (see Patience) that got NoAnswer may still be handled when the receiver wakes.
+// Gone: the window was not there to take it.
 enum class Reply { Answered, NoAnswer, Gone };
 
 template <typename T>
@@ -25,9 +28,11 @@ struct Answer {
 };
 
 // How long a send may wait. Brief: a keystroke's push or a timer's read, given up after a short
-// bound. WhileWorking: as long as the receiver keeps answering (it may be asking its user a
-// question); given up only once it has stopped answering altogether.
-enum class Patience { Brief, WhileWorking };
+// bound. WhileWorking: queued behind what the receiver has yet to handle and waited for as long as
+// the receiver keeps answering (it may be asking its user a question); given up only once it has
+// stopped answering altogether, the message staying queued. Queued: queued the same way, not
+// waited for at all (NoAnswer unless the window is gone).
+enum class Patience { Brief, WhileWorking, Queued };
 // How long each gives a receiver that answers nothing: Brief in all, WhileWorking since its last answer.
 inline constexpr std::chrono::milliseconds kBriefBound{500};
 inline constexpr std::chrono::milliseconds kSilenceLimit{6000};

@@ -23,7 +23,7 @@ std::string LightName(Light light) {
     case Light::NeverPushed: return "never pushed";
     case Light::Delivered: return "delivered";
     case Light::NotDelivered: return "not delivered";
-    case Light::NoAnswer: return "no answer";
+    case Light::InDoubt: return "in doubt";
   }
   return "?";
 }

@@ -49,24 +49,91 @@ WindowHandle FakeDesktop::TopLevelOf(WindowHandle window) const {
     return window;
 }
 
+FakeDesktop::Thread& FakeDesktop::ThreadOf(WindowHandle window) {
+    const WindowHandle top = TopLevelOf(window);
+    const WindowHandle thread = windows_.at(top).thread;
+    return threads_[thread == platform::kNoWindow ? top : thread];
+}
+
+void FakeDesktop::ShareThread(WindowHandle window, WindowHandle owner) {
+    const WindowHandle ownerTop = TopLevelOf(owner);
+    const WindowHandle thread = windows_.at(ownerTop).thread;
+    windows_.at(TopLevelOf(window)).thread = thread == platform::kNoWindow ? ownerTop : thread;
+}
+
+void FakeDesktop::Stall(WindowHandle window, std::chrono::milliseconds duration) {
+    WakeThreadsDue();
+    Thread& thread = ThreadOf(window);
+    if (!Stalled(thread)) thread.stalledSince = now_;
+    thread.wakesAt = duration == std::chrono::milliseconds::max() ? duration : now_ + duration;
+}
+
 void FakeDesktop::SetAnswering(WindowHandle window, bool answering) {
-    windows_.at(TopLevelOf(window)).answering = answering;
+    if (!answering) return Stall(window, std::chrono::milliseconds::max());
+    ThreadOf(window).wakesAt = now_;
+    WakeThreadsDue();
+}
+
+void FakeDesktop::Advance(std::chrono::milliseconds duration) {
+    now_ += duration;
+    WakeThreadsDue();
+}
+
+void FakeDesktop::WakeThreadsDue() {
+    for (auto& [id, thread] : threads_) {
+        if (Stalled(thread)) continue;
+        std::vector<Message> queued;
+        queued.swap(thread.queued);
+        for (const Message& message : queued) Handle(message);
+    }
+}
+
+void FakeDesktop::Handle(const Message& message) {
+    if (!Exists(message.window)) return;
+    if (auto handler = windows_.at(message.window).handler) handler(message);
+}
+
+platform::Reply FakeDesktop::Take(const Message& message, const std::function<void()>& taken) {
+    Handle(message);
+    // A handler that destroys its window stands for a window that went before it answered.
+    if (!Exists(message.window)) return platform::Reply::Gone;
+    if (taken) taken();
+    return platform::Reply::Answered;
+}
+
+platform::Reply FakeDesktop::WaitFor(Thread& thread, const Message& message, std::chrono::milliseconds bound,
+                                     const std::function<void()>& taken) {
+    const std::chrono::milliseconds waited = std::min(bound, thread.wakesAt - now_);
+    waited_ += waited;
+    now_ += waited;
+    if (Stalled(thread)) return platform::Reply::NoAnswer;
+    WakeThreadsDue();  // what was queued before this message is handled first
+    if (!Exists(message.window)) return platform::Reply::Gone;
+    return Take(message, taken);
 }
 
 void FakeDesktop::OnMessage(WindowHandle window, std::function<void(const Message&)> handler) {
     windows_.at(window).handler = std::move(handler);
 }
 
-platform::Reply FakeDesktop::Deliver(const Message& message) {
+platform::Reply FakeDesktop::Deliver(const Message& message, const std::function<void()>& taken) {
+    WakeThreadsDue();
     messages_.push_back(message);
     if (!Exists(message.window)) return platform::Reply::Gone;
-    if (!windows_.at(TopLevelOf(message.window)).answering) {
-        // As long as the real send waits for a thread that does not answer before it gives up.
-        waited_ += message.patience == platform::Patience::WhileWorking ? platform::kSilenceLimit : platform::kBriefBound;
-        return platform::Reply::NoAnswer;
+    Thread& thread = ThreadOf(message.window);
+    if (!Stalled(thread)) return Take(message, taken);
+    switch (message.patience) {
+        case platform::Patience::Brief:
+            if (now_ - thread.stalledSince >= kHungAfter) return platform::Reply::NoAnswer;
+            return WaitFor(thread, message, platform::kBriefBound, taken);
+        case platform::Patience::WhileWorking: {
+            const platform::Reply reply = WaitFor(thread, message, platform::kSilenceLimit, taken);
+            if (reply == platform::Reply::NoAnswer) thread.queued.push_back(message);
+            return reply;
+        }
+        case platform::Patience::Queued: thread.queued.push_back(message); return platform::Reply::NoAnswer;
     }
-    if (auto handler = windows_.at(message.window).handler) handler(message);
-    return Exists(message.window) ? platform::Reply::Answered : platform::Reply::Gone;
+    return platform::Reply::NoAnswer;
 }
 
 void FakeDesktop::Destroy(WindowHandle window) {
@@ -137,26 +204,26 @@ WindowHandle FakeDesktop::NextSibling(WindowHandle window) {
 }
 
 platform::Reply FakeDesktop::SetText(WindowHandle window, std::u16string_view text) {
-    const platform::Reply reply = Deliver({window, Kind::SetText, std::u16string(text)});
-    if (reply == platform::Reply::Answered) {
+    return Deliver({window, Kind::SetText, std::u16string(text)}, [&] {
         windows_.at(window).text = windows_.at(window).upperCase ? UpperCaseAsEdit(text) : std::u16string(text);
-    }
-    return reply;
+    });
 }
 
 platform::Answer<std::u16string> FakeDesktop::GetText(WindowHandle window, std::size_t maxCount) {
-    const platform::Reply reply = Deliver({window, Kind::GetText, {}, static_cast<std::uint32_t>(maxCount)});
-    if (reply != platform::Reply::Answered) return {reply, {}};
-    if (maxCount == 0) return {reply, {}};
-    const std::u16string& text = windows_.at(window).text;
-    const std::u16string copied = text.substr(0, std::min(text.size(), maxCount - 1));
-    return {reply, copied.substr(0, copied.find(u'\0'))};
+    std::u16string copied;
+    const platform::Reply reply = Deliver({window, Kind::GetText, {}, static_cast<std::uint32_t>(maxCount)}, [&] {
+        if (maxCount == 0) return;
+        const std::u16string& text = windows_.at(window).text;
+        copied = text.substr(0, std::min(text.size(), maxCount - 1));
+        copied = copied.substr(0, copied.find(u'\0'));
+    });
+    return {reply, reply == platform::Reply::Answered ? copied : std::u16string()};
 }
 
 platform::Answer<std::size_t> FakeDesktop::GetTextLength(WindowHandle window) {
-    const platform::Reply reply = Deliver({window, Kind::GetTextLength});
-    if (reply != platform::Reply::Answered) return {reply, 0};
-    return {reply, windows_.at(window).text.size()};
+    std::size_t length = 0;
+    const platform::Reply reply = Deliver({window, Kind::GetTextLength}, [&] { length = windows_.at(window).text.size(); });
+    return {reply, reply == platform::Reply::Answered ? length : 0};
 }
 
 platform::Reply FakeDesktop::LeftButtonDown(WindowHandle window, std::uint32_t keyFlags, int x, int y,

@@ -18,10 +18,12 @@ using platform::WindowHandle;
 // windows are found, the first match in z-order wins (the newest top-level window first, children
 // in creation order), a search with a null parent searches the top-level windows, WM_GETTEXT's
 // count includes the terminating null, an upper-case edit stores upper case, a message to a window
-// that is gone is answered by nobody, and one to a window whose thread is stuck is not answered in
-// time: the sender gives up only after the real send's bound, and that wait is counted. A thread
-// owns its top-level window and everything under it, so all of them stop answering together.
-// Every message is logged, answered or not.
+// that is gone is answered by nobody (a handler that destroys its window stands for a window that
+// went before it answered). A thread owns top-level windows and everything under them, and stalls as a whole: a
+// brief send to it waits the real send's bound (or until it wakes, if sooner), and one that got no
+// answer is lost; once the thread has taken nothing for kHungAfter it is deemed hung and a brief
+// send is refused at once; a queued button message is handled when the thread wakes, in order.
+// Time passes only by waits and by Advance. Every message is logged, answered or not.
 class FakeDesktop : public platform::WindowSystem {
 public:
     enum class Kind { SetText, GetText, GetTextLength, LeftButtonDown, LeftButtonUp, Show };
@@ -43,10 +45,19 @@ public:
     WindowHandle AddChild(WindowHandle parent, std::u16string className, std::u16string text = {});
     void SetUpperCase(WindowHandle window, bool upper);
     void Destroy(WindowHandle window);
-    // From now on the window's thread answers nothing in time (NoAnswer), or answers again.
+    // The top-level window of `window` is run by the thread of `owner`'s (a program's windows share it).
+    void ShareThread(WindowHandle window, WindowHandle owner);
+    // The window's thread takes no message from now until `duration` has passed.
+    void Stall(WindowHandle window, std::chrono::milliseconds duration);
+    // From now on the window's thread takes nothing (for ever), or takes messages again at once.
     void SetAnswering(WindowHandle window, bool answering);
-    // The time senders have spent waiting on threads that never answered.
+    // Time passes; a thread whose stall ends meanwhile handles what was queued for it.
+    void Advance(std::chrono::milliseconds duration);
+    std::chrono::milliseconds Now() const { return now_; }
+    // The time senders have spent waiting on threads that did not answer.
     std::chrono::milliseconds Waited() const { return waited_; }
+    // Without a message for this long, Windows deems a thread hung.
+    static constexpr std::chrono::milliseconds kHungAfter{5000};
     // Runs just before a message to the window is answered, as the owner program's handler would.
     void OnMessage(WindowHandle window, std::function<void(const Message&)> handler);
 
@@ -78,14 +89,26 @@ private:
         std::vector<WindowHandle> children;
         bool visible = true;
         bool upperCase = false;
-        bool answering = true;
+        WindowHandle thread = platform::kNoWindow;  // top-level windows: the thread running them
         std::function<void(const Message&)> handler;
+    };
+    struct Thread {
+        std::chrono::milliseconds stalledSince{0}, wakesAt{0};
+        std::vector<Message> queued;  // button messages waiting for the thread to wake
     };
 
     bool Exists(WindowHandle window) const { return windows_.count(window) != 0; }
     WindowHandle TopLevelOf(WindowHandle window) const;
-    // Logs the message and tells how its window replies; an answering window's handler runs first.
-    platform::Reply Deliver(const Message& message);
+    Thread& ThreadOf(WindowHandle window);
+    bool Stalled(const Thread& thread) const { return now_ < thread.wakesAt; }
+    // Logs the message and tells how its window replies; the handler runs when the thread takes it,
+    // then `taken` applies what the message does.
+    platform::Reply Deliver(const Message& message, const std::function<void()>& taken = {});
+    platform::Reply WaitFor(Thread& thread, const Message& message, std::chrono::milliseconds bound,
+                            const std::function<void()>& taken);
+    platform::Reply Take(const Message& message, const std::function<void()>& taken);
+    void Handle(const Message& message);
+    void WakeThreadsDue();
     std::vector<WindowHandle>& ChildrenOf(WindowHandle parent);
     WindowHandle FindAfter(const std::vector<WindowHandle>& list, WindowHandle after, std::u16string_view className) const;
 
@@ -93,8 +116,9 @@ private:
     std::vector<WindowHandle> topLevel_;
     std::vector<Message> messages_;
     std::vector<Search> searches_;
+    std::map<WindowHandle, Thread> threads_;
     WindowHandle next_ = 0x1000;
-    std::chrono::milliseconds waited_{0};
+    std::chrono::milliseconds now_{0}, waited_{0};
 };
 
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b);

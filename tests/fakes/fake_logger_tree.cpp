@@ -101,6 +101,8 @@ LoggerTree BuildLoggerTree(FakeDesktop& desktop, const LoggerTreeOptions& option
     Builder builder{desktop, tree, options};
     if (options.contestWindow) builder.Contest();
     if (options.newQsoWindow) builder.NewQso();
+    // One program: its windows stop answering together.
+    if (tree.contest && tree.newQso) desktop.ShareThread(tree.newQso, tree.contest);
     return tree;
 }
 

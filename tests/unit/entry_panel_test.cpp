@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {}, entry::kNewQsoWindowMissing},
         UnsureSave{"TheLoggerNeverAnsweredThePress",
                    [](FakeDesktop& d, const fakes::LoggerTree& t) { d.SetAnswering(t.saveToolBar, false); },
-                   {"press toolbar", "release toolbar"}, entry::kSaveNotAnswered}),
+                   {"press toolbar", "release toolbar"}, entry::kSaveMayHaveSaved}),
     [](const ::testing::TestParamInfo<UnsureSave>& info) { return std::string(info.param.name); });
 
 // The clears are sent only once the logger has handled the press, whatever it did meanwhile.

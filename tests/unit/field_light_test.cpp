@@ -72,7 +72,7 @@ public:
 
 TEST_F(FieldLightTest, EachFieldsLightIsTheOutcomeOfItsLastPush) {
     using L = Light;
-    constexpr auto D = L::Delivered, N = L::NotDelivered, A = L::NoAnswer;
+    constexpr auto D = L::Delivered, N = L::NotDelivered, A = L::InDoubt;
     struct Case {
         const char* name;
         fakes::LoggerTreeOptions options;
@@ -90,14 +90,16 @@ TEST_F(FieldLightTest, EachFieldsLightIsTheOutcomeOfItsLastPush) {
         {"no heard-call control in another layout", {.heardEdits = 1}, {}, {N, D, D, D}},
         {"worked-call memo missing", {.workedCallMemo = false}, {}, {D, D, N, D}},
         {"worked-call edit missing", {.workedCallEdits = 3}, {}, {D, D, N, D}},
-        // A stuck thread answers for none of its windows: the contest window's three fields go silent together.
-        {"contest window not answering", {}, silent([](auto& t) { return t.heardCall; }), {A, A, D, A}},
-        {"worked-call memo not answering", {}, silent([](auto& t) { return t.workedCallMemo; }), {D, D, A, D}},
-        {"worked-call edit not answering", {}, silent([](auto& t) { return t.workedCallEdit; }), {D, D, A, D}},
+        // One thread runs all the logger's windows, so any of them stuck stops them all; once it has
+        // left a push unanswered, the pushes that follow before the next tick are not made, and are
+        // in doubt as well.
+        {"contest window not answering", {}, silent([](auto& t) { return t.heardCall; }), {A, A, A, A}},
+        {"worked-call memo not answering", {}, silent([](auto& t) { return t.workedCallMemo; }), {A, A, A, A}},
+        {"worked-call edit not answering", {}, silent([](auto& t) { return t.workedCallEdit; }), {A, A, A, A}},
         {"memo missing and edit not answering: not found outweighs",
-         {.workedCallMemo = false}, silent([](auto& t) { return t.workedCallEdit; }), {D, D, N, D}},
+         {.workedCallMemo = false}, silent([](auto& t) { return t.workedCallEdit; }), {A, A, N, A}},
         {"memo not answering and edit missing: not found outweighs",
-         {.workedCallEdits = 3}, silent([](auto& t) { return t.workedCallMemo; }), {D, D, N, D}},
+         {.workedCallEdits = 3}, silent([](auto& t) { return t.workedCallMemo; }), {A, A, N, A}},
         {"memo closes while taking the text",
          {},
          [](FieldLightTest& t) {
@@ -109,7 +111,8 @@ TEST_F(FieldLightTest, EachFieldsLightIsTheOutcomeOfItsLastPush) {
         SCOPED_TRACE(c.name);
         desktop = FakeDesktop();
         fakes::FakeMainWindow window;
-        entry::EntryPanel fresh(window, bridge, shell);
+        logger::LoggerBridge freshBridge(desktop);
+        entry::EntryPanel fresh(window, freshBridge, shell);
         StartLogger(c.options);
         if (c.after) c.after(*this);
         for (Field field : kAll) EXPECT_EQ(fresh.FieldLight(field), Light::NeverPushed);
@@ -241,7 +244,7 @@ TEST_F(FieldLightTest, AWindowFoundBeforeItsControlsGetsTheEntryOnceTheyAreThere
 }
 
 // A logger still starting up may not answer yet: the catch-up waits for one push only on a tick, and
-// what the logger did not take is tried again on the next ones while the window settles.
+// what the logger did not take is checked and pushed again on the next.
 TEST_F(FieldLightTest, ABusyLoggerCostsTheCatchUpOneWaitPerTickAndGetsTheRestLater) {
     watch.Timer1Timer();
     TypeAll();
@@ -249,13 +252,15 @@ TEST_F(FieldLightTest, ABusyLoggerCostsTheCatchUpOneWaitPerTickAndGetsTheRestLat
     desktop.SetAnswering(tree.heardCall, false);
     desktop.ClearLog();
     watch.Timer1Timer();
-    EXPECT_EQ(Writes(), (std::vector<std::string>{"heardCall=DL1ABC", "workedMemo=QQ9", "workedEdit=QQ9"}))
-        << "the contest window's other fields wait; the read-back waits for the heard number";
-    EXPECT_EQ(panel.FieldLight(Field::CallHRD), Light::NoAnswer);
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"heardCall=DL1ABC"}))
+        << "one silence stands for the whole logger; the read-back waits for the heard number";
+    EXPECT_EQ(desktop.Waited(), platform::kBriefBound) << "one wait in the tick";
+    EXPECT_EQ(Lights(), std::vector<Light>(4, Light::InDoubt));
     desktop.SetAnswering(tree.heardCall, true);
     desktop.ClearLog();
     watch.Timer1Timer();
-    EXPECT_EQ(Writes(), (std::vector<std::string>{"heardCall=DL1ABC", "heardNumber=011", "workedNumber=7"}));
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"heardCall=DL1ABC", "heardNumber=011", "workedMemo=QQ9",
+                                                   "workedEdit=QQ9", "workedNumber=7"}));
     EXPECT_EQ(view.FieldText(Field::NR1), u"011");
     ExpectLoggerMatchesFields();
     desktop.ClearLog();
@@ -284,15 +289,15 @@ TEST_F(FieldLightTest, AControlMissingForGoodIsLookedForOnlyWhileTheWindowSettle
     EXPECT_EQ(searches[logger::kSettlingTicks + 1], settled) << "then no more";
 }
 
-TEST_F(FieldLightTest, APushTheLoggerDidNotAnswerIsPushedAgainOnlyIntoAWindowThatReplacedIt) {
+TEST_F(FieldLightTest, APushTheLoggerDidNotAnswerIsNotPushedIntoASilentLoggerButIntoAWindowThatReplacedIt) {
     StartLogger();
     watch.Timer1Timer();
     desktop.SetAnswering(tree.workedCallEdit, false);
     view.Type(panel, Field::CallWKD, u"qq9");
-    EXPECT_EQ(panel.FieldLight(Field::CallWKD), Light::NoAnswer);
+    EXPECT_EQ(panel.FieldLight(Field::CallWKD), Light::InDoubt);
     desktop.ClearLog();
     watch.Timer1Timer();
-    EXPECT_TRUE(Writes().empty()) << "the same window still has the text queued";
+    EXPECT_TRUE(Writes().empty()) << "a logger that still does not answer is only asked, never pushed";
     ReplaceNewQso();
     watch.Timer1Timer();
     EXPECT_EQ(Writes(), (std::vector<std::string>{"workedMemo=QQ9", "workedEdit=QQ9"}));

@@ -209,17 +209,33 @@ TEST_F(LoggerBridgeTest, ASaveTheLoggerNeverAnsweredIsToldApartAndStillReleased)
     Build();
     desktop.SetAnswering(tree.saveToolBar, false);
     EXPECT_EQ(bridge.PressLoggerSave(), logger::SaveOutcome::NoAnswer);
-    // The release follows, or the logger's button would stay held once it wakes up; but a logger
-    // already silent for the whole patient wait is not waited for that long a second time.
+    // The release is queued behind the press, or the logger's button would stay held once it wakes
+    // up; a logger already silent for the whole patient wait is not waited for a second time.
     ASSERT_EQ(desktop.Messages().size(), 2u);
     EXPECT_EQ(desktop.Messages()[1].kind, Kind::LeftButtonUp);
-    EXPECT_EQ(desktop.Waited(), platform::kSilenceLimit + platform::kBriefBound);
+    EXPECT_EQ(desktop.Messages()[1].patience, platform::Patience::Queued);
+    EXPECT_EQ(desktop.Waited(), platform::kSilenceLimit);
+    // Both are handled, in order, once the logger wakes.
+    std::vector<Kind> handled;
+    desktop.OnMessage(tree.saveToolBar, [&](const FakeDesktop::Message& m) { handled.push_back(m.kind); });
+    desktop.SetAnswering(tree.saveToolBar, true);
+    EXPECT_EQ(handled, (std::vector<Kind>{Kind::LeftButtonDown, Kind::LeftButtonUp}));
 }
 
 TEST_F(LoggerBridgeTest, ToolBarGoneDuringThePressCountsAsNoToolbar) {
     Build();
     desktop.OnMessage(tree.saveToolBar, [&](const FakeDesktop::Message&) { desktop.Destroy(tree.newQso); });
     EXPECT_EQ(bridge.PressLoggerSave(), logger::SaveOutcome::NoToolbar);
+}
+
+// The logger handled the press: it may have saved, whatever became of the release. Calling it
+// "not saved" would invite the listener to save the entry twice.
+TEST_F(LoggerBridgeTest, APressAnsweredWhoseWindowWentBeforeTheReleaseMayHaveSaved) {
+    Build();
+    desktop.OnMessage(tree.saveToolBar, [&](const FakeDesktop::Message& m) {
+        if (m.kind == Kind::LeftButtonUp) desktop.Destroy(tree.newQso);
+    });
+    EXPECT_EQ(bridge.PressLoggerSave(), logger::SaveOutcome::NoAnswer);
 }
 
 TEST_F(LoggerBridgeTest, ReadBackThatGetsNoAnswerGivesNothing) {

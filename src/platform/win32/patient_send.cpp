@@ -51,6 +51,7 @@ Reply SendWhileWorking(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, un
         delete pending;
         return IsWindow(hwnd) ? Reply::NoAnswer : Reply::Gone;
     }
+    if (silenceLimitMs == 0) return Abandon(pending, Reply::NoAnswer);
     DWORD lastAnswer = GetTickCount();
     for (;;) {
         // The receiver's report arrives like a sent message, handled while the queue is looked at.
@@ -60,7 +61,8 @@ Reply SendWhileWorking(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, un
             delete pending;
             return Reply::Answered;
         }
-        if (!IsWindow(hwnd)) return Abandon(pending, Reply::Gone);
+        // A window that closes inside its handler (a save that closes its form) goes before its report arrives.
+        if (!IsWindow(hwnd)) return Abandon(pending, Reply::NoAnswer);
         if (StillAnswers(hwnd)) lastAnswer = GetTickCount();
         else if (GetTickCount() - lastAnswer >= silenceLimitMs) return Abandon(pending, Reply::NoAnswer);
         RepaintOwnWindows();

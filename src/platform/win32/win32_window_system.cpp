@@ -85,7 +85,11 @@ Reply Win32WindowSystem::Send(platform::WindowHandle window, unsigned message, s
 Reply Win32WindowSystem::SendButton(platform::WindowHandle window, unsigned message, std::uint32_t keyFlags, int x,
                                     int y, platform::Patience patience) {
     const LPARAM point = MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
-    if (patience == platform::Patience::Brief) return Send(window, message, keyFlags, point);
+    switch (patience) {
+        case platform::Patience::Brief: return Send(window, message, keyFlags, point);
+        case platform::Patience::WhileWorking: break;
+        case platform::Patience::Queued: return SendWhileWorking(Hwnd(window), message, keyFlags, point, 0);
+    }
     return SendWhileWorking(Hwnd(window), message, keyFlags, point, kSilenceLimitMs);
 }
 

@@ -10,10 +10,11 @@ namespace corvane::win32 {
 
 // Every message to another program is sent synchronously but gives up after a short wait, and at
 // once when the system already deems the receiver hung, so a frozen logger or decoder cannot
-// freeze Corvane: a message that was not answered in time is still handled when the receiver
-// wakes up, in order, so a short bound loses nothing.
-// A patient send waits as long as the receiver keeps answering, and gives up once it has answered
-// nothing for kSilenceLimitMs.
+// freeze Corvane. A message that was not answered in time is lost (Windows refuses it, Wine drops
+// it): the caller treats what it carried as in doubt and checks again.
+// A patient send queues a button message and waits as long as the receiver keeps answering, giving
+// up once it has answered nothing for kSilenceLimitMs; the message stays queued. A queued send
+// does not wait at all.
 class Win32WindowSystem : public platform::WindowSystem {
 public:
     static constexpr unsigned kBriefTimeoutMs = static_cast<unsigned>(platform::kBriefBound.count());

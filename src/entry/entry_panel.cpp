@@ -70,8 +70,12 @@ bool EntryPanel::EntryHeld() {
 }
 
 EntryPanel::SaveTry EntryPanel::TrySave() {
-    // Pressing on what the logger does not hold would save another entry than the one shown.
-    if (!EntryHeld()) return {SaveResult::NotSaved, kEntryNotHeld};
+    // Pressing on what the logger does not hold would save another entry than the one shown. With
+    // no new-QSO window at all, saying so tells the listener what to mend.
+    if (!EntryHeld()) {
+        const bool noNewQso = bridge_.FindNewQsoWindow() == platform::kNoWindow;
+        return {SaveResult::NotSaved, noNewQso ? kNewQsoWindowMissing : kEntryNotHeld};
+    }
     switch (bridge_.PressLoggerSave()) {
         case logger::SaveOutcome::Pressed: break;
         case logger::SaveOutcome::NoAnswer: return {SaveResult::MayHaveBeenSaved, kSaveMayHaveSaved};

@@ -62,6 +62,14 @@ void DeskTest::Type(int field, const std::wstring& text) {
   ExpectFieldText(field, Upper(text));
 }
 
+void DeskTest::Append(int field, const std::wstring& more) {
+  const std::wstring expected = corvane_.Text(field) + Upper(more);
+  ASSERT_TRUE(TypeInto(corvane_.Control(field), L"")) << "could not put the focus into field " << FieldName(field);
+  PressKey(VK_END);
+  TypeChars(more);
+  ExpectFieldText(field, expected);
+}
+
 void DeskTest::ExpectFieldText(int field, const std::wstring& text) {
   EXPECT_TRUE(WaitUntil([&] { return corvane_.Text(field) == text; }))
       << FieldName(field) << " shows \"" << Printable(corvane_.Text(field)) << "\", expected \"" << Printable(text)

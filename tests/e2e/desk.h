@@ -41,6 +41,9 @@ class DeskTest : public testing::Test {
   // --- Corvane's fields.
   // Types into the field and waits until the field shows the text in upper case.
   void Type(int field, const std::wstring& text);
+  // Types at the end of what the field holds: the click that brings the focus back (after another
+  // program took it) may have put the caret anywhere.
+  void Append(int field, const std::wstring& more);
   void ExpectFieldText(int field, const std::wstring& text);
   void ExpectFieldsEmpty();
   void ExpectFocusIn(int field);

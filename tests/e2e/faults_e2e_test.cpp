@@ -56,15 +56,6 @@ std::string FileBytes(const std::wstring& path) {
 
 class FaultsDesk : public DeskTest {
  protected:
-  // Types at the end of what the field holds: the click that brings the focus back (after another
-  // program took it) may have put the caret anywhere.
-  void Append(int field, const std::wstring& more) {
-    const std::wstring expected = corvane_.Text(field) + Upper(more);
-    ASSERT_TRUE(TypeInto(corvane_.Control(field), L"")) << "could not put the focus into field " << FieldName(field);
-    PressKey(VK_END);
-    TypeChars(more);
-    ExpectFieldText(field, expected);
-  }
   // Typing goes on and the window keeps answering and painting: what the listener sees of a live program.
   void ExpectLively(int field, const std::wstring& more) {
     Append(field, more);

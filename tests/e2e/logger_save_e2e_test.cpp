@@ -72,7 +72,8 @@ TEST_F(LoggerSave, ASaveThatNeverAnswersKeepsTheFieldsAndSaysSo) {
   FillAndPressEnter();
   HWND box = WaitForMessageBox(corvane_.ProcessId(), L"Warning");
   ASSERT_TRUE(box) << "Corvane did not tell the listener";
-  EXPECT_EQ(MessageBoxText(box), L"Quorlog is not answering: the QSO may not be saved, so the fields are kept.");
+  EXPECT_EQ(MessageBoxText(box), L"Quorlog stopped answering during the save: the QSO may have been saved, so the "
+                                 L"fields are kept. Check Quorlog's log before saving it again.");
   ASSERT_TRUE(PressOk(box));
   for (const auto& [field, text] : {std::pair{cv::kEdCallHRD, L"DL1ABC"}, {cv::kEdNR1, L"599"},
                                      {cv::kEdCallWKD, L"OK1XYZ"}, {cv::kEdNR2, L"012"}}) {

@@ -100,6 +100,9 @@ LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
       }
       RefreshStatus();
       return 0;
+    case kStallMessage:
+      Sleep(static_cast<DWORD>(wParam));
+      return 0;
     case WM_DESTROY:
       KillTimer(hwnd, kStatusTimer);
       // Closing this window is how a person or a test ends the stand-in.

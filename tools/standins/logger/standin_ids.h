@@ -23,6 +23,9 @@ constexpr int kOpenContestButtonId = 3005;
 // Makes the stand-in stop responding for kFreezeMs; post it (a sent click would wait that long).
 constexpr int kFreezeButtonId = 3006;
 constexpr unsigned kFreezeMs = 20000;
+// Posted to the control window with the milliseconds in wParam: the stand-in's one thread takes no
+// message for that long, as a logger busy with a long job does.
+constexpr unsigned kStallMessage = 0x8000 + 1;  // WM_APP + 1
 // Closes the new-QSO window if it is open and opens a fresh one, as the logger does between entries.
 constexpr int kReopenNewQsoButtonId = 3007;
 

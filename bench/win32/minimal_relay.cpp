@@ -15,8 +15,13 @@ constexpr wchar_t kContestClass[] = L"TfmContestNew";
 constexpr wchar_t kNewQsoClass[] = L"TfmEditNewQso";
 constexpr wchar_t kPanel[] = L"TPanel";
 
+// Bounded, as any program that must not hang with the logger would send it.
 void SetText(HWND target, const wchar_t* text) {
-    if (target) SendMessageW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    DWORD_PTR ignored = 0;
+    if (target) {
+        SendMessageTimeoutW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_NORMAL | SMTO_ABORTIFHUNG, 500,
+                            &ignored);
+    }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void EntryPanel::btnSaveQSOClick() {
     }
     const SaveTry tried = TrySave();
     // Written down before anything can go wrong with the box or the clearing.
-    record_->SaveTried(Texts(), tried.result);
+    record_->SaveTried(shown_, tried.result);
     if (tried.result != SaveResult::Saved) {
         // The fields are kept: the entry may exist nowhere else.
         boxes_.Show(tried.warning, platform::kWarningCaption, platform::BoxIcon::Warning);
@@ -102,18 +102,16 @@ void EntryPanel::ClearAll() {
 
 void EntryPanel::Push(Field field, std::u16string_view text) {
     SetLight(field, LightAfterPush(bridge_.Push(field, text)));
-    record_->EntryChanged(Texts());
-}
-
-EntryTexts EntryPanel::Texts() {
-    EntryTexts texts;
-    for (Field field : kTabOrder) texts[static_cast<std::size_t>(field)] = view_.FieldText(field);
-    return texts;
+    // Every change of a field is pushed with its whole text, so this copy follows the fields without
+    // asking the window for the other three on every keystroke.
+    shown_[static_cast<std::size_t>(field)] = text;
+    record_->EntryChanged(shown_);
 }
 
 void EntryPanel::RestoreEntry(const EntryTexts& texts) {
     for (Field field : kTabOrder) {
         view_.SetFieldText(field, texts[static_cast<std::size_t>(field)]);
+        shown_[static_cast<std::size_t>(field)] = view_.FieldText(field);
         SetLight(field, Light::InDoubt);
     }
 }

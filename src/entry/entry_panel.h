@@ -91,8 +91,6 @@ private:
     };
     SaveTry TrySave();
 
-    EntryTexts Texts();
-
     EntryView& view_;
     logger::LoggerBridge& bridge_;
     platform::MessageBoxes& boxes_;
@@ -101,6 +99,7 @@ private:
     Field lastFocused_ = Field::CallHRD;
     std::array<Light, 4> lights_{};        // in the order of Field
     std::array<bool, 4> catchingUp_{};     // its control not found since its window came back
+    EntryTexts shown_;                     // what each field shows, as last pushed
 };
 
 }  // namespace corvane::entry

@@ -286,5 +286,34 @@ TEST_F(EntryPanelTest, TabCyclesTheFourFieldsAndFocusComesBackToTheLastOne) {
     EXPECT_EQ(window.focus, Field::CallWKD);
 }
 
+// What the panel tells its record: the whole entry after each change, and each save with its result
+// while the fields still hold the entry.
+TEST_F(EntryPanelTest, TheRecordHearsEveryChangeAndEverySaveBeforeTheFieldsClear) {
+    struct Record : entry::EntryRecord {
+        std::vector<entry::EntryTexts> changes;
+        std::vector<std::pair<entry::EntryTexts, entry::SaveResult>> saves;
+        void EntryChanged(const entry::EntryTexts& texts) override { changes.push_back(texts); }
+        void SaveTried(const entry::EntryTexts& texts, entry::SaveResult result) override { saves.push_back({texts, result}); }
+    } record;
+    panel.SetRecord(record);
+    window.Type(panel, Field::CallHRD, u"dl");
+    panel.SetField(Field::NR1, u"5nn");
+    ASSERT_EQ(record.changes.size(), 3u);
+    EXPECT_EQ(record.changes[2], (entry::EntryTexts{u"DL", u"5NN", u"", u""}));
+
+    panel.btnSaveQSOClick();  // the worked call is missing: a warning, no save tried
+    EXPECT_TRUE(record.saves.empty());
+    panel.SetField(Field::CallWKD, u"qq9");
+    panel.btnSaveQSOClick();
+    EXPECT_EQ(record.changes.back(), (entry::EntryTexts{u"", u"", u"", u""})) << "the clears after the save";
+    Fill(u"OK1XYZ", u"1", u"QQ1QQ", u"");
+    desktop.Destroy(tree.newQso);
+    panel.btnSaveQSOClick();
+    ASSERT_EQ(record.saves.size(), 2u);
+    EXPECT_EQ(record.saves[0], std::make_pair(entry::EntryTexts{u"DL", u"5NN", u"QQ9", u""}, entry::SaveResult::Saved));
+    EXPECT_EQ(record.saves[1],
+              std::make_pair(entry::EntryTexts{u"OK1XYZ", u"1", u"QQ1QQ", u""}, entry::SaveResult::NotSaved));
+}
+
 }  // namespace
 }  // namespace corvane

@@ -26,7 +26,7 @@ build() {
 }
 echo "bench: building (log in build/bench-build.log)"
 build "$native" throughput_bench || { echo "bench: the native build failed" >&2; exit 1; }
-build "$windows" "logger_push_bench window_keystroke_bench rx_tick_bench watch_tick_bench resource_bench idle_bench" \
+build "$windows" "logger_push_bench window_keystroke_bench rx_tick_bench watch_tick_bench resource_bench idle_bench busy_logger_bench" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" || { echo "bench: the Windows build failed" >&2; exit 1; }
 
 # A prefix of its own: wine-env.sh's cleanup ends every process of its prefix, the tests' among them otherwise.
@@ -41,9 +41,9 @@ programs="$windows/bench"
 logger_exe="$windows/tools/standins/QuorlogStandIn.exe"
 corvane_exe="$windows/src/corvane.exe"
 if ((quick)); then
-  push_args=(--rounds=3 --changes=40); ticks=2000; idle_args=(--rounds=1 --seconds=5); watch_args=(--rounds=3 --ticks=40)
+  busy_rounds=1; push_args=(--rounds=3 --changes=40); ticks=2000; idle_args=(--rounds=1 --seconds=5); watch_args=(--rounds=3 --ticks=40)
 else
-  push_args=(--rounds=15 --changes=40); ticks=20000; idle_args=(--rounds=6 --seconds=5); watch_args=(--rounds=15 --ticks=40)
+  busy_rounds=5; push_args=(--rounds=15 --changes=40); ticks=20000; idle_args=(--rounds=6 --seconds=5); watch_args=(--rounds=15 --ticks=40)
 fi
 relay_exe="$programs/relay_window.exe"
 poller_exe="$programs/idle_poller.exe"
@@ -62,6 +62,8 @@ run() {
 }
 run throughput "$native/bench/throughput_bench"
 run logger_push wine "$programs/logger_push_bench.exe" --logger="$logger_exe" "${push_args[@]}"
+run busy_logger wine "$programs/busy_logger_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" \
+  --rounds="$busy_rounds"
 run window_keystroke wine "$programs/window_keystroke_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" \
   --relay="$relay_exe" --rounds=10 --changes=40
 run rx_tick wine "$programs/rx_tick_bench.exe"
@@ -164,7 +166,7 @@ marked_requests watch-trips.txt watch-server-trace.log ticks '
 
 # One table: every program's rows in order, then their notes.
 echo
-cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,watch_tick,resources,idle}.txt 2>/dev/null | awk -F'\t' '
+cat "$results"/{throughput,logger_push,busy_logger,window_keystroke,rx_tick,watch_tick,resources,idle}.txt 2>/dev/null | awk -F'\t' '
   BEGIN { rows = 0; split("Benchmark|Corvane|Held against|Ratio|Goal|Result", head, "|") }
   $1 == "ROW" {
     ++rows
@@ -182,7 +184,7 @@ cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,watch_tick,resou
     }
   }'
 echo
-cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,watch_tick,resources,idle,trips,watch-trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
+cat "$results"/{throughput,logger_push,busy_logger,window_keystroke,rx_tick,watch_tick,resources,idle,trips,watch-trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
 echo
 echo "bench: raw output in build/bench-results/; figures are kept in bench/RESULTS.md"
 exit "$failed"

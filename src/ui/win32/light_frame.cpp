@@ -1,8 +1,6 @@
 // A control's frame drawn as a light: colour and pattern tell its state, without a change of size.
 #include "ui/win32/light_frame.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "ui/win32/light_painter.h"
@@ -12,15 +10,18 @@ namespace corvane::ui::win32 {
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0xC0A7;
 constexpr int kEdge = 2;  // the client edge's width, which the frame covers
-// The frame's state, found again from the control (the subclass keeps its own copy of the pointer).
-constexpr wchar_t kStateProperty[] = L"CorvaneLightFrame";
 
+// Kept in the control's user data, with the control's own procedure. A plain subclass rather than
+// comctl32's: under Wine, that one looks its data up in a window property on every message, a
+// wineserver trip each, some thirteen of them on every keystroke into a field.
 struct FrameState {
     LightMark mark = LightMark::None;
     int state = 0;
+    WNDPROC control = nullptr;
 };
+
+FrameState* StateOf(HWND control) { return reinterpret_cast<FrameState*>(GetWindowLongPtrW(control, GWLP_USERDATA)); }
 
 // Dashes along each side, `on` pixels drawn and `off` left; a solid line when off is 0.
 void DrawPatternFrame(HDC dc, const RECT& r, HBRUSH brush, int on, int off) {
@@ -57,23 +58,25 @@ void PaintFrame(HWND hwnd, const FrameState& frame) {
     ReleaseDC(hwnd, dc);
 }
 
-LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    auto* frame = reinterpret_cast<FrameState*>(data);
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    FrameState* frame = StateOf(hwnd);
     switch (message) {
         case kQueryLight:
             return frame->state;
         case WM_NCPAINT: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            const LRESULT result = CallWindowProcW(frame->control, hwnd, message, wParam, lParam);
             PaintFrame(hwnd, *frame);
             return result;
         }
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, FrameProc, kSubclassId);
-            RemovePropW(hwnd, kStateProperty);
+        case WM_NCDESTROY: {
+            const WNDPROC control = frame->control;
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(control));
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
             delete frame;
-            return DefSubclassProc(hwnd, message, wParam, lParam);
+            return CallWindowProcW(control, hwnd, message, wParam, lParam);
+        }
         default:
-            return DefSubclassProc(hwnd, message, wParam, lParam);
+            return CallWindowProcW(frame->control, hwnd, message, wParam, lParam);
     }
 }
 
@@ -81,13 +84,14 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 void AttachLightFrame(HWND control) {
     auto* frame = new FrameState;
-    SetPropW(control, kStateProperty, frame);
-    SetWindowSubclass(control, FrameProc, kSubclassId, reinterpret_cast<DWORD_PTR>(frame));
+    frame->control = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
+    SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameProc));
 }
 
 void SetLightFrame(HWND control, LightMark mark, int state) {
-    auto* frame = static_cast<FrameState*>(GetPropW(control, kStateProperty));
-    if (!frame) return;
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC)) != FrameProc) return;
+    FrameState* frame = StateOf(control);
     frame->mark = mark;
     frame->state = state;
     // The frame alone: the text inside is left as it is.

@@ -38,11 +38,13 @@ TEST_F(MenuLightsTest, Mrp40NotFoundBeingReadNotAnswering) {
     desktop.SetAnswering(text, false);
     core.CwTimerTimer();
     EXPECT_EQ(Mrp40(), LightMark::Cross);
-    core.CwTimerTimer();  // a read left out after no answer: still not answering
-    EXPECT_EQ(Mrp40(), LightMark::Cross);
-
     desktop.SetAnswering(text, true);
-    for (int tick = 0; tick <= rx::DecoderCapture::kReadsLeftOutAfterNoAnswer; ++tick) core.CwTimerTimer();
+    // The three reads left out after no answer still tell it as not answering; the fourth tick asks.
+    for (int tick = 1; tick <= 3; ++tick) {
+        core.CwTimerTimer();
+        EXPECT_EQ(Mrp40(), LightMark::Cross) << "tick " << tick << " after no answer";
+    }
+    core.CwTimerTimer();
     EXPECT_EQ(Mrp40(), LightMark::Disc);
 
     desktop.Destroy(main);

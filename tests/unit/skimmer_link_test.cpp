@@ -94,7 +94,8 @@ protected:
 TEST_F(SkimmerLinkTest, AttemptsPauseBetweenFailuresAndGiveUpAtTheBound) {
     link.StartConnecting();
     EXPECT_EQ(journal, (std::vector<std::string>{"connecting", "connect 127.0.0.1:7300"}));
-    for (int attempt = 1; attempt < skimmer::kMaxConnectAttempts; ++attempt) {
+    // Thirty attempts in all: the first, and 29 after a pause each.
+    for (int attempt = 1; attempt < 30; ++attempt) {
         ASSERT_TRUE(tcp.Refuse());
         // No next attempt until the pause is over.
         EXPECT_EQ(journal.back(), "retry timer 1000 ms");

@@ -190,6 +190,44 @@ TEST_F(SkimmerLinkTest, APeerThatClosesOrStopsReadingLeavesTheLinkDown) {
     }
 }
 
+// A peer whose socket takes no more is dropped by Send itself, and the link learns it from the event
+// posted then; a drop or a new start before that event's turn leaves it unhandled, and nothing told.
+TEST_F(SkimmerLinkTest, APeerFoundNotReadingBySendIsToldWhenItsEventComes) {
+    const std::string told =
+        "warning \"CW Skimmer on 127.0.0.1:7300 stopped reading what Corvane sends; disconnected.\" caption \"Warning\"";
+    struct Case {
+        const char* name;
+        std::function<void(SkimmerLink&)> meanwhile;
+        bool handed;
+        std::vector<std::string> journal;
+        skimmer::SkimmerLight light;
+    };
+    const Case cases[] = {
+        {"nothing meanwhile", [](SkimmerLink&) {}, true, {told}, skimmer::SkimmerLight::Dropped},
+        {"the watchdog drops it first", [this](SkimmerLink& l) { RunningProcesses({}); l.SkimmerWatchdog(); }, false,
+         {}, skimmer::SkimmerLight::Dropped},
+        {"a new start first", [](SkimmerLink& l) { l.StartConnecting(); }, false,
+         {"connecting", "connect 127.0.0.1:7300"}, skimmer::SkimmerLight::Connecting},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Connect();
+        RunningProcesses({{u"CwSkimmer.exe", 10}});
+        tcp.sent.clear();
+        tcp.peerTakesNoMore = true;
+        ASSERT_TRUE(tcp.Deliver("Welcome\r\n"));  // its login finds the peer's socket full
+        tcp.peerTakesNoMore = false;
+        EXPECT_EQ(Sent(), "");
+        EXPECT_TRUE(journal.empty()) << "nothing is told before the event";
+        c.meanwhile(link);
+        EXPECT_EQ(tcp.DeliverPosted(), c.handed);
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_FALSE(link.Connected());
+        EXPECT_EQ(link.Light(), c.light);
+        link.CancelConnecting();
+    }
+}
+
 // --- The data event ---
 
 struct ReadCase {

@@ -263,6 +263,7 @@ const ReadCase kReads[] = {
      "Welcome\xff\xfd\x18",  // IAC DO TERMINAL-TYPE after the greeting, in the same read
      "\xff\xfb\x18Q0QQ\r\n", false, u"OLD"},
     {"greeting split", "Wel", "come\r\n", "Q0QQ\r\n\n", false, u"OLD"},
+    {"two greetings in one read, a login each", "", "Welcome\r\nWelcome\r\n", "Q0QQ\r\n\nQ0QQ\r\n\n", false, u"OLD"},
     {"greeting and click lines", "", "TO ALL DE SKIMMER \"X1X\"\r\nWelcome\r\n", "Q0QQ\r\n\n", true, u"X1X"},
     {"greeting in the click's line", "", "TO ALL DE SKIMMER \"X1X\" Welcome\r\n", "Q0QQ\r\n\n", false, u"OLD"},
     {"lower-case greeting", "", "welcome to CW Skimmer\r\n", "", false, u"OLD"},

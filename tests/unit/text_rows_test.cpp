@@ -88,9 +88,8 @@ TEST(TextRows, EachReplaceLeavesTheRowsOfTheEditedText) {
 }
 
 TEST(TextRows, RandomReplacesKeepTheRowsOfTheEditedText) {
-    const std::uint32_t seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (replay it by setting it here)");
-    std::mt19937 random(seed);
+    // A fixed seed: the same edits every run, so that a failure replays as it came.
+    std::mt19937 random(22);
     const std::u16string pieces[] = {u"CQ", u" ", u"\r\n", u"\r", u"\n", u"5NN\r\n", u"\r\n\r\n", u""};
     auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
     TextRows rows;

@@ -23,12 +23,12 @@ constexpr int kFields[] = {cv::kEdCallHRD, cv::kEdNR1, cv::kEdCallWKD, cv::kEdNR
 
 CorvaneApp::CorvaneApp() : exe_(folder_.CopyIn(Paths().corvane)) {}
 
-bool CorvaneApp::Start() {
+bool CorvaneApp::Start(int showCommand) {
   if (exe_.empty()) {
     problem_ = "corvane.exe could not be copied into a fresh folder";
     return false;
   }
-  if (!process_.Start(exe_, L"", folder_.Path())) {
+  if (!process_.Start(exe_, L"", folder_.Path(), showCommand)) {
     problem_ = "corvane.exe could not be started";
     return false;
   }

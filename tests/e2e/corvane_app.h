@@ -16,8 +16,9 @@ class CorvaneApp {
   CorvaneApp();
 
   // Starts Corvane there and waits for its main window (visible) with its fields, and for its
-  // settings and RX windows (in any state). On failure, Problem() says which step failed.
-  bool Start();
+  // settings and RX windows (in any state). On failure, Problem() says which step failed. A show
+  // command, when given, is the one a shortcut would start it with.
+  bool Start(int showCommand = -1);
   const std::string& Problem() const { return problem_; }
   void End() { process_.End(); }
   bool Running() const { return process_.Running(); }

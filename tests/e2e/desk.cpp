@@ -55,7 +55,7 @@ void DeskTest::StartSkimmer(const std::wstring& args) {
                                     << Printable(skimmer_.ListenStatus());
 }
 
-void DeskTest::StartCorvane() { ASSERT_TRUE(corvane_.Start()) << corvane_.Problem(); }
+void DeskTest::StartCorvane(int showCommand) { ASSERT_TRUE(corvane_.Start(showCommand)) << corvane_.Problem(); }
 
 void DeskTest::Type(int field, const std::wstring& text) {
   ASSERT_TRUE(TypeInto(corvane_.Control(field), text)) << "could not put the focus into field " << FieldName(field);

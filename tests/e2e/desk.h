@@ -36,7 +36,7 @@ class DeskTest : public testing::Test {
   void StartLogger(const std::wstring& args = L"");
   void StartMrp40(const std::wstring& args = L"/noscript");
   void StartSkimmer(const std::wstring& args = L"");
-  void StartCorvane();
+  void StartCorvane(int showCommand = -1);
 
   // --- Corvane's fields.
   // Types into the field and waits until the field shows the text in upper case.

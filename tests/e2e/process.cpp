@@ -5,12 +5,16 @@
 
 namespace e2e {
 
-bool Process::Start(const std::wstring& exe, const std::wstring& args, const std::wstring& workDir) {
+bool Process::Start(const std::wstring& exe, const std::wstring& args, const std::wstring& workDir, int showCommand) {
   End();
   std::wstring commandLine = L"\"" + exe + L"\"";
   if (!args.empty()) commandLine += L" " + args;
   STARTUPINFOW si{};
   si.cb = sizeof si;
+  if (showCommand >= 0) {
+    si.dwFlags = STARTF_USESHOWWINDOW;
+    si.wShowWindow = static_cast<WORD>(showCommand);
+  }
   PROCESS_INFORMATION pi{};
   // DETACHED_PROCESS: the child must not hold the driver's output, which ctest reads through a pipe.
   // Suspended until it is in the test's job, so that whatever it starts is in the job too.

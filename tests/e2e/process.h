@@ -15,8 +15,8 @@ class Process {
   ~Process() { End(); }
 
   // Starts exe with the given arguments in workDir, inside the running test's job; false if the
-  // system refused.
-  bool Start(const std::wstring& exe, const std::wstring& args, const std::wstring& workDir);
+  // system refused. A show command, when given, is passed as a shell or shortcut passes it.
+  bool Start(const std::wstring& exe, const std::wstring& args, const std::wstring& workDir, int showCommand = -1);
   // Takes charge of a program that another program started, so that the test ends it too.
   bool Adopt(DWORD processId);
   // Terminates the program (if still running) and waits until it is gone.

@@ -120,6 +120,49 @@ TEST_F(AppCoreTest, ARefusedLaunchLeavesTheDecoderTickStopped) {
     EXPECT_EQ(window.rxWindowShown, 0);
 }
 
+TEST_F(AppCoreTest, ARefusedCwSkimmerLaunchIsReportedAndTriesNoConnection) {
+    profile.Set(kIni, u"Settings", u"CWSkimmer", u"C:\\Skimmer\\CwSkimmer.exe");
+    shell.files = {u"C:\\Skimmer\\CwSkimmer.exe"};
+    shell.refuseWith = 1223;
+    shell.systemMessage = u"The operation was canceled by the user.\r\n";
+    core.FormCreate();
+    window.running.insert(Timer::CwTimer);
+    try {
+        core.S2Click();
+        FAIL() << "a refused launch reaches the error report";
+    } catch (const AppError& error) {
+        EXPECT_EQ(error.Message(), u"System Error.  Code: 1223.\r\nThe operation was canceled by the user");
+    }
+    EXPECT_EQ(shell.launches.size(), 1u);
+    EXPECT_TRUE(journal.empty()) << "no connection attempted";
+    EXPECT_FALSE(core.Skimmer().Connecting());
+    EXPECT_FALSE(window.skimmerConnecting);
+    EXPECT_FALSE(window.Running(Timer::CwTimer)) << "the tick stays stopped until a Start item runs again";
+    EXPECT_EQ(window.rxWindowShown, 0);
+}
+
+// The paths are the ones read at start-up, whatever the settings window stored since, and each
+// choice of a Start item launches again.
+TEST_F(AppCoreTest, EachStartLaunchesAgainFromTheStartUpPath) {
+    profile.Set(kIni, u"Settings", u"MRP", u"C:\\MRP40\\MRP40.exe");
+    profile.Set(kIni, u"Settings", u"CWSkimmer", u"D:\\CwSkimmer.exe");
+    shell.files = {u"C:\\MRP40\\MRP40.exe", u"D:\\CwSkimmer.exe", u"E:\\MRP40.exe", u"E:\\CwSkimmer.exe"};
+    core.FormCreate();
+    profile.Set(kIni, u"Settings", u"MRP", u"E:\\MRP40.exe");
+    profile.Set(kIni, u"Settings", u"CWSkimmer", u"E:\\CwSkimmer.exe");
+
+    core.S2Click();
+    ASSERT_TRUE(tcp.Accept());
+    core.S1Click();
+    core.S1Click();
+    core.S2Click();
+    const std::u16string launched[] = {u"D:\\CwSkimmer.exe", u"C:\\MRP40\\MRP40.exe", u"C:\\MRP40\\MRP40.exe",
+                                       u"D:\\CwSkimmer.exe"};
+    ASSERT_EQ(shell.launches.size(), std::size(launched));
+    for (std::size_t i = 0; i < std::size(launched); ++i) EXPECT_EQ(shell.launches[i].file, launched[i]) << i;
+    EXPECT_EQ(window.rxWindowShown, 2);
+}
+
 TEST_F(AppCoreTest, StartMrp40WithAMissingFileStillStartsTheTickAndShowsTheRxWindow) {
     core.FormCreate();
     core.S1Click();

@@ -15,6 +15,9 @@ using fakes::FakeDesktop;
 using Kind = FakeDesktop::Kind;
 using platform::WindowHandle;
 
+// After a read MRP40 did not answer, it is left alone for the next three reads: asked once in four ticks.
+constexpr int kReadsLeftOut = 3;
+
 // A desktop where MRP40 may run, and the capture reading it.
 class DecoderCaptureTest : public ::testing::Test {
 protected:
@@ -33,7 +36,7 @@ protected:
     // After a query that got no answer, the next reads send nothing to the stuck window.
     void ExpectReadsLeftOut() {
         desktop.ClearLog();
-        for (int i = 0; i < DecoderCapture::kReadsLeftOutAfterNoAnswer; ++i) EXPECT_EQ(Read(), u"");
+        for (int i = 0; i < kReadsLeftOut; ++i) EXPECT_EQ(Read(), u"");
         EXPECT_TRUE(desktop.Messages().empty());
     }
     std::vector<Kind> Sent() const {
@@ -178,7 +181,8 @@ public:
 };
 
 TEST(DecoderCapture, ALengthBeyondTheBoundIsTakenAsNoAnswer) {
-    const std::size_t claims[] = {DecoderCapture::kMaxTextLength + 1, std::size_t{1} << 31,
+    // The bound is 64 Mi characters, far above a weekend's decoded text.
+    const std::size_t claims[] = {std::size_t{64} * 1024 * 1024 + 1, std::size_t{1} << 31,
                                   static_cast<std::size_t>(-1)};
     for (std::size_t claim : claims) {
         SCOPED_TRACE(claim);
@@ -199,13 +203,27 @@ TEST(DecoderCapture, ALengthBeyondTheBoundIsTakenAsNoAnswer) {
         EXPECT_EQ(desktop.Messages().front().kind, Kind::GetTextLength);
         EXPECT_EQ(capture.DecoderTextLen(), 2);
         desktop.ClearLog();
-        for (int i = 0; i < DecoderCapture::kReadsLeftOutAfterNoAnswer; ++i) EXPECT_EQ(capture.GetDecoderText(), u"");
+        for (int i = 0; i < kReadsLeftOut; ++i) EXPECT_EQ(capture.GetDecoderText(), u"");
         EXPECT_TRUE(desktop.Messages().empty());
 
         // Once its word is sane again, the growth comes once.
         desktop.claimedLength.reset();
         EXPECT_EQ(capture.GetDecoderText(), u"Q D");
     }
+}
+
+TEST(DecoderCapture, ALengthAtTheBoundIsFetched) {
+    ClaimingDesktop desktop;
+    DecoderCapture capture{desktop};
+    const WindowHandle mrp = desktop.AddTopWindow(u"TMainForm", u"MRP40 Morse Decoder");
+    for (int i = 0; i < 3; ++i) desktop.AddChild(mrp, u"TPanel");
+    desktop.AddChild(mrp, u"TMemo", u"CQ");
+    ASSERT_TRUE(capture.FindDecoderWindow());
+    desktop.claimedLength = std::size_t{64} * 1024 * 1024;
+    desktop.ClearLog();
+    capture.GetDecoderText();
+    ASSERT_EQ(desktop.Messages().size(), 2u);
+    EXPECT_EQ(desktop.Messages().back().kind, Kind::GetText);
 }
 
 TEST_F(DecoderCaptureTest, ARestartedMrp40IsComparedWithTheLengthLeftBefore) {

@@ -1,6 +1,7 @@
 // The state marks of "Start MRP40" and "Start CW Skimmer", driven through the application core.
 #include <gtest/gtest.h>
 
+#include "app/light_marks.h"
 #include "app/window_ids.h"
 #include "fakes/app_core_over_fakes.h"
 
@@ -38,11 +39,13 @@ TEST_F(MenuLightsTest, Mrp40NotFoundBeingReadNotAnswering) {
     desktop.SetAnswering(text, false);
     core.CwTimerTimer();
     EXPECT_EQ(Mrp40(), LightMark::Cross);
-    core.CwTimerTimer();  // a read left out after no answer: still not answering
-    EXPECT_EQ(Mrp40(), LightMark::Cross);
-
     desktop.SetAnswering(text, true);
-    for (int tick = 0; tick <= rx::DecoderCapture::kReadsLeftOutAfterNoAnswer; ++tick) core.CwTimerTimer();
+    // The three reads left out after no answer still tell it as not answering; the fourth tick asks.
+    for (int tick = 1; tick <= 3; ++tick) {
+        core.CwTimerTimer();
+        EXPECT_EQ(Mrp40(), LightMark::Cross) << "tick " << tick << " after no answer";
+    }
+    core.CwTimerTimer();
     EXPECT_EQ(Mrp40(), LightMark::Disc);
 
     desktop.Destroy(main);
@@ -72,6 +75,35 @@ TEST_F(MenuLightsTest, CwSkimmerUnconnectedConnectingConnectedDropped) {
     core.S2Click();
     core.S2Click();  // cancelled: unconnected, not dropped
     EXPECT_EQ(Skimmer(), LightMark::Ring);
+}
+
+// Each state its own mark; a field's frame draws it as a pattern: none plain, disc solid, cross
+// dashed, half disc dotted (the painting itself is read under Wine).
+TEST(LightMarks, EachStateShowsItsOwnMark) {
+    using entry::Light;
+    const std::pair<Light, LightMark> fields[] = {
+        {Light::NeverPushed, LightMark::None},   // plain
+        {Light::Delivered, LightMark::Disc},     // solid
+        {Light::NotDelivered, LightMark::Cross}, // dashed
+        {Light::NoAnswer, LightMark::HalfDisc},  // dotted
+    };
+    for (const auto& [light, mark] : fields) EXPECT_EQ(MarkOf(light), mark) << static_cast<int>(light);
+    using rx::DecoderLight;
+    const std::pair<DecoderLight, LightMark> mrp40[] = {
+        {DecoderLight::NotLooked, LightMark::None},
+        {DecoderLight::NotFound, LightMark::Ring},
+        {DecoderLight::BeingRead, LightMark::Disc},
+        {DecoderLight::NotAnswering, LightMark::Cross},
+    };
+    for (const auto& [light, mark] : mrp40) EXPECT_EQ(MarkOf(light), mark) << static_cast<int>(light);
+    using skimmer::SkimmerLight;
+    const std::pair<SkimmerLight, LightMark> skimmer[] = {
+        {SkimmerLight::Unconnected, LightMark::Ring},
+        {SkimmerLight::Connecting, LightMark::HalfDisc},
+        {SkimmerLight::Connected, LightMark::Disc},
+        {SkimmerLight::Dropped, LightMark::Cross},
+    };
+    for (const auto& [light, mark] : skimmer) EXPECT_EQ(MarkOf(light), mark) << static_cast<int>(light);
 }
 
 TEST_F(MenuLightsTest, TheMenuBarIsToldOnlyOfChanges) {

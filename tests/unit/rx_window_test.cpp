@@ -73,6 +73,8 @@ TEST(RxWordPick, FromTheStartOfTheControlsSelection) {
         {"a lone digit falls back to the selection", {u"RST 5 NN"}, u"5 NN", u"5 NN"},
         {"a '?' start takes the word characters after it", {u"DE ?QQ9QQ K"}, u"?QQ9QQ", u"?QQ9QQ"},
         {"a lone '?' falls back to the selection", {u"QRL ? K"}, u"? K", u"? K"},
+        {"a '?' start is the word's, not the wider selection's", {u"DE ?QQ9QQ K"}, u"?QQ9QQ K", u"?QQ9QQ"},
+        {"any first character is the word's", {u"DE -QQ9 5NN"}, u"-QQ9 5", u"-QQ9"},
         {"a letter from U+0080 up ends the word", {u"DE QQ9\u00c4QQ K"}, u"QQ9\u00c4QQ", u"QQ9"},
         {"the first character belongs to the word whatever it is", {u"DE \u00c4QQ9 K"}, u"\u00c4QQ9", u"\u00c4QQ9"},
         {"a word never spans two lines", {u"CQ", u"DE"}, u"DE", u"DE"},

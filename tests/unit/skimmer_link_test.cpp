@@ -94,7 +94,8 @@ protected:
 TEST_F(SkimmerLinkTest, AttemptsPauseBetweenFailuresAndGiveUpAtTheBound) {
     link.StartConnecting();
     EXPECT_EQ(journal, (std::vector<std::string>{"connecting", "connect 127.0.0.1:7300"}));
-    for (int attempt = 1; attempt < skimmer::kMaxConnectAttempts; ++attempt) {
+    // Thirty attempts in all: the first, and 29 after a pause each.
+    for (int attempt = 1; attempt < 30; ++attempt) {
         ASSERT_TRUE(tcp.Refuse());
         // No next attempt until the pause is over.
         EXPECT_EQ(journal.back(), "retry timer 1000 ms");
@@ -189,6 +190,44 @@ TEST_F(SkimmerLinkTest, APeerThatClosesOrStopsReadingLeavesTheLinkDown) {
     }
 }
 
+// A peer whose socket takes no more is dropped by Send itself, and the link learns it from the event
+// posted then; a drop or a new start before that event's turn leaves it unhandled, and nothing told.
+TEST_F(SkimmerLinkTest, APeerFoundNotReadingBySendIsToldWhenItsEventComes) {
+    const std::string told =
+        "warning \"CW Skimmer on 127.0.0.1:7300 stopped reading what Corvane sends; disconnected.\" caption \"Warning\"";
+    struct Case {
+        const char* name;
+        std::function<void(SkimmerLink&)> meanwhile;
+        bool handed;
+        std::vector<std::string> journal;
+        skimmer::SkimmerLight light;
+    };
+    const Case cases[] = {
+        {"nothing meanwhile", [](SkimmerLink&) {}, true, {told}, skimmer::SkimmerLight::Dropped},
+        {"the watchdog drops it first", [this](SkimmerLink& l) { RunningProcesses({}); l.SkimmerWatchdog(); }, false,
+         {}, skimmer::SkimmerLight::Dropped},
+        {"a new start first", [](SkimmerLink& l) { l.StartConnecting(); }, false,
+         {"connecting", "connect 127.0.0.1:7300"}, skimmer::SkimmerLight::Connecting},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Connect();
+        RunningProcesses({{u"CwSkimmer.exe", 10}});
+        tcp.sent.clear();
+        tcp.peerTakesNoMore = true;
+        ASSERT_TRUE(tcp.Deliver("Welcome\r\n"));  // its login finds the peer's socket full
+        tcp.peerTakesNoMore = false;
+        EXPECT_EQ(Sent(), "");
+        EXPECT_TRUE(journal.empty()) << "nothing is told before the event";
+        c.meanwhile(link);
+        EXPECT_EQ(tcp.DeliverPosted(), c.handed);
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_FALSE(link.Connected());
+        EXPECT_EQ(link.Light(), c.light);
+        link.CancelConnecting();
+    }
+}
+
 // --- The data event ---
 
 struct ReadCase {
@@ -224,6 +263,7 @@ const ReadCase kReads[] = {
      "Welcome\xff\xfd\x18",  // IAC DO TERMINAL-TYPE after the greeting, in the same read
      "\xff\xfb\x18Q0QQ\r\n", false, u"OLD"},
     {"greeting split", "Wel", "come\r\n", "Q0QQ\r\n\n", false, u"OLD"},
+    {"two greetings in one read, a login each", "", "Welcome\r\nWelcome\r\n", "Q0QQ\r\n\nQ0QQ\r\n\n", false, u"OLD"},
     {"greeting and click lines", "", "TO ALL DE SKIMMER \"X1X\"\r\nWelcome\r\n", "Q0QQ\r\n\n", true, u"X1X"},
     {"greeting in the click's line", "", "TO ALL DE SKIMMER \"X1X\" Welcome\r\n", "Q0QQ\r\n\n", false, u"OLD"},
     {"lower-case greeting", "", "welcome to CW Skimmer\r\n", "", false, u"OLD"},

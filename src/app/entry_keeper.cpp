@@ -47,7 +47,9 @@ void EntryKeeper::EntryChanged(const entry::EntryTexts& texts) {
 void EntryKeeper::SaveTried(const entry::EntryTexts& texts, entry::SaveResult result) {
     if (!keeping_) return;
     // A locked journal keeps the line for the next save; only a refusal is told.
-    if (journal_->Append(JournalLine(clock_.Now(), texts, result)) == platform::FileResult::Refused) GiveUp();
+    if (journal_->Append(JournalLine(clock_.Now(), texts, result)) == platform::FileResult::Refused) return GiveUp();
+    // The logger holds this entry now: a crash before the clears are kept must not bring it back.
+    if (result == entry::SaveResult::Saved) PostState(false, {});
 }
 
 void EntryKeeper::PostState(bool closedNormally, const entry::EntryTexts& texts) {

@@ -103,6 +103,8 @@ struct SaveCase {
   const char* outcome;
 };
 
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
 class JournalLine : public EntryKept, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(JournalLine, EachSaveWritesItsLine) {

@@ -3,6 +3,7 @@
 // writes and a journal held open by a spreadsheet.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "app/entry_keeper.h"
@@ -99,6 +100,23 @@ TEST_F(EntryKeeperTest, ACloseThatCouldNotWriteTheSettingsKeepsTheEntryForACrash
     first->core.FormClose();
     ASSERT_FALSE(first->window.ended);
     EXPECT_EQ(StartAgain().Fields(), (entry::EntryTexts{u"DL1ABC", u"599", u"OK1XYZ", u"012"}));
+}
+
+TEST_F(EntryKeeperTest, KilledAfterTheLoggerSavedButBeforeTheFieldsWereClearedItStartsEmpty) {
+    Desk& run = *first;
+    run.core.FormCreate();
+    run.core.Timer1Timer();
+    run.Fill();
+    // The disk as it is when the first clear reaches the logger: the save is done, no clear is kept yet.
+    std::optional<std::map<std::u16string, std::string, std::less<>>> atKill;
+    run.desktop.OnMessage(run.tree.heardCall, [&](const fakes::FakeDesktop::Message& m) {
+        if (m.kind == fakes::FakeDesktop::Kind::SetText && m.text.empty() && !atKill) atKill = run.files.disk;
+    });
+    run.core.Panel().btnSaveQSOClick();
+    ASSERT_TRUE(atKill);
+    run.files.disk = *atKill;
+    EXPECT_EQ(StartAgain().Fields(), entry::EntryTexts{});
+    EXPECT_EQ(Journal(*second), std::string(kJournalHeader) + kEntryLine + "saved\r\n");
 }
 
 // Each outcome of a save writes its line before the fields are cleared.

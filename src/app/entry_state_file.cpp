@@ -1,5 +1,5 @@
-// The entry in progress on disk, so that it outlives a crash: its encoding with a check, and the
-// write that leaves the old state or the new one whole, whenever it is cut off.
+// The entry in progress on disk, so that it outlives a crash: its encoding with a check, and two files
+// written in turn, so that a write cut off at any point leaves the old state or the new one whole.
 #include "app/entry_state_file.h"
 
 #include <charconv>
@@ -96,15 +96,12 @@ std::optional<EntryState> DecodeEntryState(std::string_view bytes) {
 }
 
 platform::FileResult WriteEntryState(platform::FileStore& files, std::u16string_view folder, const EntryState& state) {
-    const std::u16string fresh = PathIn(folder, kEntryStateNewName);
-    const platform::FileResult written = files.WriteWhole(fresh, EncodeEntryState(state));
-    if (written != platform::FileResult::Done) return written;
-    return files.Replace(fresh, PathIn(folder, kEntryStateName));
+    return files.WriteWhole(PathIn(folder, kEntryStateNames[state.sequence % 2]), EncodeEntryState(state));
 }
 
 std::optional<EntryState> ReadEntryState(platform::FileStore& files, std::u16string_view folder) {
     std::optional<EntryState> newest;
-    for (std::u16string_view name : {kEntryStateName, kEntryStateNewName}) {
+    for (std::u16string_view name : kEntryStateNames) {
         const auto bytes = files.Read(PathIn(folder, name), kMaxStateBytes);
         const auto state = bytes ? DecodeEntryState(*bytes) : std::nullopt;
         if (state && (!newest || state->sequence > newest->sequence)) newest = state;

@@ -1,4 +1,4 @@
-// Small files of Corvane's own beside the settings file: written whole and put in place, read, appended to.
+// Small files of Corvane's own beside the settings file: written whole, read, appended to.
 #pragma once
 
 #include <cstddef>
@@ -19,8 +19,6 @@ public:
     virtual ~FileStore() = default;
     // Creates or empties the file, writes the bytes and flushes them to the disk before returning.
     virtual FileResult WriteWhole(std::u16string_view path, std::string_view bytes) = 0;
-    // Puts `from` in the place of `to` in one step, replacing it, written through to the disk.
-    virtual FileResult Replace(std::u16string_view from, std::u16string_view to) = 0;
     // The whole file; nothing when it is absent, unreadable or larger than maxBytes.
     virtual std::optional<std::string> Read(std::u16string_view path, std::size_t maxBytes) = 0;
     // Adds the bytes at the end, creating the file, flushed to the disk before returning. An empty

@@ -26,10 +26,12 @@ class EntryKept : public DeskTest {
     std::ifstream in(std::filesystem::path(corvane_.Folder() + L"\\" + name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  // The state is written off Corvane's window thread: a kill is aimed after the write it must survive.
+  // The state is written off Corvane's window thread, into two files in turn: a kill is aimed after
+  // the write it must survive.
+  std::string StateFiles() const { return FileText(L"corvane-entry-1.state") + FileText(L"corvane-entry-2.state"); }
   void WaitUntilStateHolds(const std::string& text) {
-    ASSERT_TRUE(WaitUntil([&] { return FileText(L"corvane-entry.state").find(text) != std::string::npos; }))
-        << "the state file never held " << text << "; it holds: " << FileText(L"corvane-entry.state");
+    ASSERT_TRUE(WaitUntil([&] { return StateFiles().find(text) != std::string::npos; }))
+        << "the state files never held " << text << "; they hold: " << StateFiles();
   }
   void KillAndStartAgain() {
     corvane_.End();
@@ -76,7 +78,10 @@ TEST_F(EntryKept, ANormalCloseStartsEmpty) {
   WaitUntilStateHolds("DL1ABC");
   CloseMainAndExpectExit();
   ASSERT_FALSE(HasFailure());
+  // The logger's heard number would be copied back as always: the logger starts empty too.
+  for (int target : kLoggerTargets) logger_.SetTargetText(target, L"");
   StartCorvane();
+  // An entry brought back is in the fields before the window shows.
   ExpectFieldsEmpty();
   ExpectNoMessageBox();
 }

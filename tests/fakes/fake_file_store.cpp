@@ -31,17 +31,6 @@ FileResult FakeFileStore::WriteWhole(std::u16string_view path, std::string_view 
     return FileResult::Done;
 }
 
-FileResult FakeFileStore::Replace(std::u16string_view from, std::u16string_view to) {
-    if (const auto refusal = Refusal(to)) return *refusal;
-    const auto source = disk.find(from);
-    if (source == disk.end()) return FileResult::Refused;
-    if (!Step()) return FileResult::Refused;
-    std::string bytes = std::move(source->second);
-    disk.erase(source);
-    disk[std::u16string(to)] = std::move(bytes);
-    return FileResult::Done;
-}
-
 std::optional<std::string> FakeFileStore::Read(std::u16string_view path, std::size_t maxBytes) {
     const auto bytes = Bytes(path);
     if (!bytes || bytes->size() > maxBytes) return std::nullopt;

@@ -16,7 +16,6 @@ namespace corvane::fakes {
 class FakeFileStore : public platform::FileStore {
 public:
     platform::FileResult WriteWhole(std::u16string_view path, std::string_view bytes) override;
-    platform::FileResult Replace(std::u16string_view from, std::u16string_view to) override;
     std::optional<std::string> Read(std::u16string_view path, std::size_t maxBytes) override;
     platform::FileResult Append(std::u16string_view path, std::string_view headerWhenEmpty,
                                 std::string_view bytes) override;
@@ -28,7 +27,7 @@ public:
     bool refuseWrites = false;          // a read-only folder
     std::set<std::u16string, std::less<>> locked;  // held open by another program without sharing
     // Each step on the disk counts one: a file created empty, the first half of its bytes written, the
-    // rest written and flushed, a replace, an append. After this many the process is gone, killed
+    // rest written and flushed, an append. After this many the process is gone, killed
     // between two steps, and changes nothing more.
     std::optional<int> stepsBeforeKill;
     int appends = 0;  // appends tried, refused and locked ones too

@@ -37,8 +37,7 @@ TEST(EntryStateFile, AnyDamagedOrCutByteMakesNoState) {
     }
 }
 
-// Steps of one write on the fake disk: the new file created empty, half its bytes, the rest flushed,
-// the replace.
+// Steps of one write on the fake disk: the older file emptied, half its bytes, the rest with the flush.
 struct CutWrite {
     int stepsDone;
     bool newStateWhole;  // the new state is what comes back
@@ -48,27 +47,31 @@ class EntryStateCutWrite : public ::testing::TestWithParam<CutWrite> {};
 
 TEST_P(EntryStateCutWrite, LeavesTheOldStateOrTheNew) {
     fakes::FakeFileStore disk;
-    const EntryState old = State(1, {u"DL1ABC", u"", u"", u""});
-    const EntryState next = State(2, {u"DL1ABC", u"599", u"", u""});
+    const EntryState older = State(1, {u"D", u"", u"", u""});
+    const EntryState old = State(2, {u"DL1ABC", u"", u"", u""});
+    const EntryState next = State(3, {u"DL1ABC", u"599", u"", u""});
+    ASSERT_EQ(WriteEntryState(disk, kFolder, older), platform::FileResult::Done);
     ASSERT_EQ(WriteEntryState(disk, kFolder, old), platform::FileResult::Done);
     disk.stepsBeforeKill = GetParam().stepsDone;
     WriteEntryState(disk, kFolder, next);
 
     disk.stepsBeforeKill.reset();  // the next start
-    EXPECT_EQ(ReadEntryState(disk, kFolder), GetParam().newStateWhole ? next : old);
-    // And the next write after the start goes through whatever the cut left.
-    const EntryState after = State(3, {u"", u"", u"", u""}, true);
+    const auto read = ReadEntryState(disk, kFolder);
+    EXPECT_EQ(read, GetParam().newStateWhole ? next : old);
+    // The run after the start goes on from what it read, whatever the cut left.
+    ASSERT_TRUE(read);
+    const EntryState after = State(read->sequence + 1, {u"", u"", u"", u""}, true);
     ASSERT_EQ(WriteEntryState(disk, kFolder, after), platform::FileResult::Done);
     EXPECT_EQ(ReadEntryState(disk, kFolder), after);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, EntryStateCutWrite,
                          ::testing::Values(CutWrite{0, false}, CutWrite{1, false}, CutWrite{2, false},
-                                           CutWrite{3, true}, CutWrite{4, true}),
+                                           CutWrite{3, true}),
                          [](const auto& info) { return "AfterStep" + std::to_string(info.param.stepsDone); });
 
 TEST(EntryStateFile, TheFirstWriteCutOffLeavesNoStateOrTheNew) {
-    for (int steps = 0; steps <= 4; ++steps) {
+    for (int steps = 0; steps <= 3; ++steps) {
         fakes::FakeFileStore disk;
         const EntryState first = State(1, {u"DL1ABC", u"", u"", u""});
         disk.stepsBeforeKill = steps;

@@ -52,8 +52,6 @@ FileResult WrittenAndFlushed(HANDLE file, std::string_view bytes) {
     return Failure(GetLastError());
 }
 
-std::wstring Terminated(std::u16string_view path) { return std::wstring(path.begin(), path.end()); }
-
 // What ends the file now: 0 for an empty one.
 char LastByte(HANDLE file, LONGLONG size) {
     char last = 0;
@@ -70,13 +68,6 @@ FileResult Win32FileStore::WriteWhole(std::u16string_view path, std::string_view
     const File file(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
     if (!file.Open()) return Failure(file.OpenError());
     return WrittenAndFlushed(file.Handle(), bytes);
-}
-
-FileResult Win32FileStore::Replace(std::u16string_view from, std::u16string_view to) {
-    if (MoveFileExW(Terminated(from).c_str(), Terminated(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return FileResult::Done;
-    }
-    return Failure(GetLastError());
 }
 
 std::optional<std::string> Win32FileStore::Read(std::u16string_view path, std::size_t maxBytes) {

@@ -9,7 +9,6 @@ namespace corvane::win32 {
 class Win32FileStore : public platform::FileStore {
 public:
     platform::FileResult WriteWhole(std::u16string_view path, std::string_view bytes) override;
-    platform::FileResult Replace(std::u16string_view from, std::u16string_view to) override;
     std::optional<std::string> Read(std::u16string_view path, std::size_t maxBytes) override;
     platform::FileResult Append(std::u16string_view path, std::string_view headerWhenEmpty,
                                 std::string_view bytes) override;

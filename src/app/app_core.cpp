@@ -58,6 +58,11 @@ void AppCore::FormClose() {
     host_.EndProgram();
 }
 
+void AppCore::Timer1Timer() {
+    watch_.Timer1Timer();
+    keeper_.TellIfGivenUp();
+}
+
 void AppCore::Timer2Timer() {
     // While a close is under way (its error report may be open), the watch must not start another.
     if (!closing_) watch_.Timer2Timer();

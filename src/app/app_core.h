@@ -59,7 +59,8 @@ public:
     // The user's close and the logger watch's close take this one path. A refused settings write
     // is reported and the window stays open; a close that wrote them marks the entry closed normally.
     void FormClose();
-    void Timer1Timer() { watch_.Timer1Timer(); }
+    // The logger watch's tick, and the keeper's one box if its files were given up.
+    void Timer1Timer();
     void Timer2Timer();
     // The decoder tick: MRP40's new text into the RX pane, then the skimmer watchdog.
     void CwTimerTimer();

@@ -58,8 +58,14 @@ void EntryKeeper::PostState(bool closedNormally, const entry::EntryTexts& texts)
 }
 
 void EntryKeeper::GiveUp() {
-    // Off before the box: the timers run on while it is open, and their pushes must not ask again.
     keeping_ = false;
+    givenUp_ = true;
+}
+
+void EntryKeeper::TellIfGivenUp() {
+    if (!givenUp_ || told_) return;
+    // Told before the box: the ticks run on while it is open.
+    told_ = true;
     boxes_.Show(CannotKeepText(folder_), platform::kWarningCaption, platform::BoxIcon::Warning);
 }
 

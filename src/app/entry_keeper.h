@@ -25,8 +25,8 @@ public:
         : files_(files), background_(background), clock_(clock), boxes_(boxes) {}
 
     // At start-up, with the settings file's folder: the entry of a run that did not close normally,
-    // to be restored. The state file is written here and waited for, so a folder that refuses writes
-    // is told at start-up rather than in the middle of typing.
+    // to be restored. The state is written here and waited for, so a folder that refuses writes is
+    // found at start-up rather than in the middle of typing.
     std::optional<entry::EntryTexts> Start(std::u16string folder);
     // A normal close, after the settings were written: the journal's waiting lines are tried once
     // more and the state is marked closed, so the next start is empty.
@@ -36,9 +36,13 @@ public:
     void EntryChanged(const entry::EntryTexts& texts) override;
     void SaveTried(const entry::EntryTexts& texts, entry::SaveResult result) override;
 
+    // From the logger watch's tick: the one box that says the files were given up, shown once, over
+    // the window shown, and never inside a keystroke or a save.
+    void TellIfGivenUp();
+
 private:
     void PostState(bool closedNormally, const entry::EntryTexts& texts);
-    // One box, the first time; both files are given up, and Corvane works on without them.
+    // Both files are given up, and Corvane works on without them.
     void GiveUp();
 
     platform::FileStore& files_;
@@ -48,7 +52,9 @@ private:
     std::u16string folder_;
     std::optional<SaveJournal> journal_;
     std::uint64_t sequence_ = 0;
-    bool keeping_ = false;  // started, and nothing refused since: once given up, for good
+    bool keeping_ = false;  // started, and nothing refused since
+    bool givenUp_ = false;  // for good
+    bool told_ = false;
 };
 
 }  // namespace corvane::app

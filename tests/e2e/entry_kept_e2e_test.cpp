@@ -100,6 +100,29 @@ TEST_F(EntryKept, KilledAfterASaveItStartsEmpty) {
   ExpectFieldsEmpty();
 }
 
+// Folders where Corvane's files would go: their writes fail even for root, as in a read-only folder.
+TEST_F(EntryKept, AFolderThatTakesNoWritesIsToldOnceAndCorvaneWorksOn) {
+  for (const wchar_t* name : {L"corvane-entry-1.state", L"corvane-entry-2.state", L"corvane-journal.csv"}) {
+    ASSERT_TRUE(CreateDirectoryW((corvane_.Folder() + L"\\" + name).c_str(), nullptr));
+  }
+  StartLogger();
+  StartCorvane();
+  HWND box = WaitForMessageBox(corvane_.ProcessId(), L"Warning");
+  ASSERT_TRUE(box) << "Corvane did not tell the listener";
+  const std::wstring text = MessageBoxText(box);
+  EXPECT_EQ(text.rfind(L"Unable to write to ", 0), 0u) << Printable(text);
+  EXPECT_NE(text.find(L"corvane-journal.csv"), std::wstring::npos) << Printable(text);
+  ASSERT_TRUE(PressOk(box));
+
+  Type(cv::kEdCallHRD, L"dl1abc");
+  Type(cv::kEdNR1, L"599");
+  Type(cv::kEdCallWKD, L"ok1xyz");
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitUntil([&] { return !logger_.SavedQsos().empty(); })) << "the logger saved nothing";
+  ExpectFieldsEmpty();
+  ExpectNoMessageBox();
+}
+
 // Each save outcome the stand-in logger can bring about, and the line it leaves in the journal.
 struct SaveCase {
   const char* name;

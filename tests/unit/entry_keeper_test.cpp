@@ -158,10 +158,12 @@ TEST_F(EntryKeeperTest, AFolderThatRefusesWritesIsToldOnceAtStartAndCorvaneWorks
     Desk& run = *first;
     run.files.refuseWrites = true;
     run.core.FormCreate();
-    EXPECT_EQ(run.BoxTexts(), std::vector<std::u16string>{CannotKeepText(kFolder)});
+    EXPECT_TRUE(run.shell.boxes.empty());  // the window is not shown yet
     run.core.Timer1Timer();
+    EXPECT_EQ(run.BoxTexts(), std::vector<std::u16string>{CannotKeepText(kFolder)});
     run.Fill();
     run.core.Panel().btnSaveQSOClick();
+    run.core.Timer1Timer();
     EXPECT_EQ(run.shell.boxes.size(), 1u);
     EXPECT_EQ(run.Fields(), entry::EntryTexts{});  // saved and cleared as ever
     EXPECT_EQ(run.files.appends, 0);
@@ -174,10 +176,13 @@ TEST_F(EntryKeeperTest, AFolderThatStopsTakingWritesIsToldOnceAtTheFirstFailure)
     run.core.Timer1Timer();
     run.files.refuseWrites = true;
     run.window.Type(run.core.Panel(), Field::CallHRD, u"dl1abc");
+    EXPECT_TRUE(run.shell.boxes.empty());  // not in the middle of typing
+    run.core.Timer1Timer();
     EXPECT_EQ(run.BoxTexts(), std::vector<std::u16string>{CannotKeepText(kFolder)});
     const int posted = run.background.posted;
     run.Fill();
     run.core.Panel().btnSaveQSOClick();
+    run.core.Timer1Timer();
     EXPECT_EQ(run.shell.boxes.size(), 1u);
     EXPECT_EQ(run.background.posted, posted);  // nothing more is tried
     EXPECT_EQ(run.files.appends, 0);

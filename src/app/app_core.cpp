@@ -25,16 +25,20 @@ AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const R
       host_(host),
       rxPane_(rxWindow.pane),
       bridge_(platform.windows),
+      keeper_(platform.files, platform.background, platform.clock, platform.boxes),
       panel_(host, bridge_, platform.boxes),
       watch_(bridge_, *this, panel_, panel_),
       capture_(platform.windows),
       rxWindow_(rxWindow.view, flow_, panel_),
-      skimmer_(platform.tcp, platform.processes, panel_, *this) {}
+      skimmer_(platform.tcp, platform.processes, panel_, *this) {
+    panel_.SetRecord(keeper_);
+}
 
 void AppCore::FormCreate() {
     host_.StartTimer(Timer::Timer1, kTimer1Interval);
     ShowMenuLights();
     settings_.FormCreate(SettingsForm::Main, host_, this);
+    if (const auto texts = keeper_.Start(AppDir(platform_.module))) panel_.RestoreEntry(*texts);
 }
 
 void AppCore::FormClose() {
@@ -49,8 +53,14 @@ void AppCore::FormClose() {
         closing_ = false;
         return;
     }
+    keeper_.Closed();
     watch_.MainWindowClosed();
     host_.EndProgram();
+}
+
+void AppCore::Timer1Timer() {
+    watch_.Timer1Timer();
+    keeper_.TellIfGivenUp();
 }
 
 void AppCore::Timer2Timer() {

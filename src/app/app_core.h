@@ -4,16 +4,20 @@
 #include <string>
 #include <string_view>
 
+#include "app/entry_keeper.h"
 #include "app/form_settings.h"
 #include "app/main_window_host.h"
 #include "app/settings_file.h"
 #include "entry/entry_panel.h"
 #include "logger/logger_bridge.h"
 #include "logger/logger_watch.h"
+#include "platform/background_job.h"
+#include "platform/file_store.h"
 #include "platform/process_list.h"
 #include "platform/profile.h"
 #include "platform/shell.h"
 #include "platform/tcp_link.h"
+#include "platform/utc_clock.h"
 #include "platform/window_system.h"
 #include "rx/decoder_capture.h"
 #include "rx/rx_pane.h"
@@ -32,6 +36,9 @@ struct PlatformServices {
     platform::MessageBoxes& boxes;
     platform::ProcessList& processes;
     platform::TcpLink& tcp;
+    platform::FileStore& files;
+    platform::BackgroundJob& background;
+    platform::UtcClock& clock;
 };
 
 // The RX window as the core sees it: its view for the mouse and the menu, its pane for the text.
@@ -46,12 +53,14 @@ class AppCore : logger::WatchHost, FormControls, skimmer::SkimmerHost {
 public:
     AppCore(const PlatformServices& platform, MainWindowHost& host, const RxWindowParts& rxWindow);
 
-    // The main window's creation: Timer1 runs from here, then its settings are read.
+    // The main window's creation: Timer1 runs from here, then its settings are read, then an entry
+    // that outlived a crash comes back.
     void FormCreate();
     // The user's close and the logger watch's close take this one path. A refused settings write
-    // is reported and the window stays open.
+    // is reported and the window stays open; a close that wrote them marks the entry closed normally.
     void FormClose();
-    void Timer1Timer() { watch_.Timer1Timer(); }
+    // The logger watch's tick, and the keeper's one box if its files were given up.
+    void Timer1Timer();
     void Timer2Timer();
     // The decoder tick: MRP40's new text into the RX pane, then the skimmer watchdog.
     void CwTimerTimer();
@@ -94,6 +103,7 @@ private:
     MainWindowHost& host_;
     rx::RxPane& rxPane_;
     logger::LoggerBridge bridge_;
+    EntryKeeper keeper_;  // before the panel that tells it
     entry::EntryPanel panel_;
     logger::LoggerWatch watch_;
     rx::RxTextFlow flow_;

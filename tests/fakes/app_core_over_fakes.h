@@ -6,6 +6,7 @@
 
 #include "app/app_core.h"
 #include "fakes/fake_desktop.h"
+#include "fakes/fake_file_store.h"
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_process_list.h"
 #include "fakes/fake_profile.h"
@@ -27,7 +28,12 @@ struct AppCoreOverFakes {
     FakeProcessList processes;
     std::vector<std::string> journal;  // the link's, unread here
     FakeTcpLink tcp{journal};
-    app::AppCore core{{desktop, profile, module, shell, shell, processes, tcp}, window, {rx, rx.pane}};
+    FakeFileStore files;
+    FakeBackgroundJob background;
+    FakeUtcClock clock;
+    app::AppCore core{{desktop, profile, module, shell, shell, processes, tcp, files, background, clock},
+                      window,
+                      {rx, rx.pane}};
 };
 
 }  // namespace corvane::fakes

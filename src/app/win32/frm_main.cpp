@@ -63,7 +63,7 @@ constexpr void (entry::EntryPanel::*kDblClick[])() = {
 
 TfrmMain::TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow)
     : core_({platform.windows, platform.profile, platform.module, platform.shell, platform.boxes, platform.processes,
-             platform.tcp},
+             platform.tcp, platform.files, platform.background, platform.clock},
             *this, rxWindow) {}
 
 void TfrmMain::Create() {

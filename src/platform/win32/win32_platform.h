@@ -1,10 +1,13 @@
 // Every Win32 implementation of the platform seam, owned together for the life of the process.
 #pragma once
 
+#include "platform/win32/win32_background_job.h"
+#include "platform/win32/win32_file_store.h"
 #include "platform/win32/win32_process_list.h"
 #include "platform/win32/win32_profile.h"
 #include "platform/win32/win32_shell.h"
 #include "platform/win32/win32_tcp_link.h"
+#include "platform/win32/win32_utc_clock.h"
 #include "platform/win32/win32_window_system.h"
 
 namespace corvane::win32 {
@@ -17,6 +20,10 @@ struct Win32Platform {
     Win32MessageBoxes boxes;
     Win32ProcessList processes;
     Win32TcpLink tcp;
+    Win32FileStore files;
+    Win32UtcClock clock;
+    // Last, so that it is ended first: its jobs use the file store.
+    Win32BackgroundJob background;
 };
 
 }  // namespace corvane::win32

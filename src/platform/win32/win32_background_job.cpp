@@ -1,0 +1,84 @@
+// The background job on a thread of its own, started at the first post; only the newest job waits.
+#include "platform/win32/win32_background_job.h"
+
+#include <utility>
+
+namespace corvane::win32 {
+
+namespace {
+
+class Locked {
+public:
+    explicit Locked(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
+    ~Locked() { ReleaseSRWLockExclusive(&lock_); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+
+}  // namespace
+
+Win32BackgroundJob::~Win32BackgroundJob() {
+    {
+        Locked held(lock_);
+        stopping_ = true;
+        WakeAllConditionVariable(&changed_);
+    }
+    if (!thread_) return;
+    WaitForSingleObject(thread_, INFINITE);
+    CloseHandle(thread_);
+}
+
+void Win32BackgroundJob::Post(std::function<platform::FileResult()> job) {
+    {
+        Locked held(lock_);
+        waiting_ = std::move(job);
+        if (!thread_) thread_ = CreateThread(nullptr, 0, &ThreadMain, this, 0, nullptr);
+        if (thread_) {
+            WakeAllConditionVariable(&changed_);
+            return;
+        }
+    }
+    // No thread to be had: the job runs here, late rather than never.
+    RunJobs();
+}
+
+void Win32BackgroundJob::Finish() {
+    Locked held(lock_);
+    while (running_ || (waiting_ && thread_)) SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+}
+
+platform::FileResult Win32BackgroundJob::LastResult() {
+    Locked held(lock_);
+    return last_;
+}
+
+DWORD WINAPI Win32BackgroundJob::ThreadMain(void* self) {
+    static_cast<Win32BackgroundJob*>(self)->RunJobs();
+    return 0;
+}
+
+void Win32BackgroundJob::RunJobs() {
+    Locked held(lock_);
+    for (;;) {
+        while (thread_ && !waiting_ && !stopping_) SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+        if (!waiting_) return;
+        auto job = std::move(waiting_);
+        waiting_ = nullptr;
+        running_ = true;
+        ReleaseSRWLockExclusive(&lock_);
+        platform::FileResult result = platform::FileResult::Refused;
+        try {
+            result = job();
+        } catch (...) {
+        }
+        AcquireSRWLockExclusive(&lock_);
+        running_ = false;
+        last_ = result;
+        WakeAllConditionVariable(&changed_);
+    }
+}
+
+}  // namespace corvane::win32

@@ -68,7 +68,7 @@ TEST_F(EntryKeeperTest, AnEntryKilledInTheMiddleComesBackInDoubtAndReachesTheLog
     const entry::EntryTexts typed{u"DL1ABC", u"59", u"", u""};
     EXPECT_EQ(run.Fields(), typed);
     for (Field field : {Field::CallHRD, Field::NR1, Field::CallWKD, Field::NR2}) {
-        EXPECT_EQ(run.core.Panel().FieldLight(field), entry::Light::NoAnswer) << static_cast<int>(field);
+        EXPECT_EQ(run.core.Panel().FieldLight(field), entry::Light::InDoubt) << static_cast<int>(field);
     }
     run.core.Timer1Timer();
     run.core.Timer1Timer();

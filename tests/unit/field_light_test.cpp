@@ -10,6 +10,7 @@
 namespace corvane {
 namespace {
 
+using namespace std::chrono_literals;
 using fields::Field;
 using entry::Light;
 using fakes::FakeDesktop;
@@ -239,7 +240,7 @@ TEST_F(FieldLightTest, AWindowFoundBeforeItsControlsGetsTheEntryOnceTheyAreThere
     EXPECT_EQ(view.FieldText(Field::NR1), u"011") << "read back unchanged";
     ExpectLoggerMatchesFields();
     desktop.ClearLog();
-    for (int tick = 0; tick < logger::kSettlingTicks; ++tick) watch.Timer1Timer();
+    for (int tick = 0; tick < 6; ++tick) watch.Timer1Timer();  // three seconds of settling
     EXPECT_TRUE(Writes().empty());
 }
 
@@ -254,7 +255,7 @@ TEST_F(FieldLightTest, ABusyLoggerCostsTheCatchUpOneWaitPerTickAndGetsTheRestLat
     watch.Timer1Timer();
     EXPECT_EQ(Writes(), (std::vector<std::string>{"heardCall=DL1ABC"}))
         << "one silence stands for the whole logger; the read-back waits for the heard number";
-    EXPECT_EQ(desktop.Waited(), platform::kBriefBound) << "one wait in the tick";
+    EXPECT_EQ(desktop.Waited(), 500ms) << "one wait in the tick";
     EXPECT_EQ(Lights(), std::vector<Light>(4, Light::InDoubt));
     desktop.SetAnswering(tree.heardCall, true);
     desktop.ClearLog();
@@ -264,7 +265,7 @@ TEST_F(FieldLightTest, ABusyLoggerCostsTheCatchUpOneWaitPerTickAndGetsTheRestLat
     EXPECT_EQ(view.FieldText(Field::NR1), u"011");
     ExpectLoggerMatchesFields();
     desktop.ClearLog();
-    for (int tick = 0; tick < logger::kSettlingTicks; ++tick) watch.Timer1Timer();
+    for (int tick = 0; tick < 6; ++tick) watch.Timer1Timer();  // three seconds of settling
     EXPECT_TRUE(Writes().empty()) << "each field is caught up once it is taken";
 }
 
@@ -276,7 +277,7 @@ TEST_F(FieldLightTest, AControlMissingForGoodIsLookedForOnlyWhileTheWindowSettle
     TypeAll();
     StartLogger({.heardEdits = 1});  // a layout without the heard-call control
     std::vector<std::size_t> searches;
-    for (int tick = 0; tick <= logger::kSettlingTicks + 2; ++tick) {
+    for (int tick = 0; tick <= 8; ++tick) {
         desktop.ClearLog();
         watch.Timer1Timer();
         searches.push_back(desktop.Searches().size());
@@ -285,8 +286,8 @@ TEST_F(FieldLightTest, AControlMissingForGoodIsLookedForOnlyWhileTheWindowSettle
     EXPECT_EQ(panel.FieldLight(Field::CallHRD), Light::NotDelivered);
     EXPECT_EQ(panel.FieldLight(Field::NR1), Light::Delivered);
     const std::size_t settled = searches.back();
-    EXPECT_GT(searches[logger::kSettlingTicks], settled) << "the last settling tick still looks";
-    EXPECT_EQ(searches[logger::kSettlingTicks + 1], settled) << "then no more";
+    EXPECT_GT(searches[6], settled) << "the last settling tick still looks";
+    EXPECT_EQ(searches[7], settled) << "then no more";
 }
 
 TEST_F(FieldLightTest, APushTheLoggerDidNotAnswerIsNotPushedIntoASilentLoggerButIntoAWindowThatReplacedIt) {

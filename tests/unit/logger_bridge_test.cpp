@@ -214,7 +214,7 @@ TEST_F(LoggerBridgeTest, ASaveTheLoggerNeverAnsweredIsToldApartAndStillReleased)
     ASSERT_EQ(desktop.Messages().size(), 2u);
     EXPECT_EQ(desktop.Messages()[1].kind, Kind::LeftButtonUp);
     EXPECT_EQ(desktop.Messages()[1].patience, platform::Patience::Queued);
-    EXPECT_EQ(desktop.Waited(), platform::kSilenceLimit);
+    EXPECT_EQ(desktop.Waited(), std::chrono::milliseconds(6000)) << "the patient wait, once";
     // Both are handled, in order, once the logger wakes.
     std::vector<Kind> handled;
     desktop.OnMessage(tree.saveToolBar, [&](const FakeDesktop::Message& m) { handled.push_back(m.kind); });

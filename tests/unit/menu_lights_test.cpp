@@ -85,7 +85,7 @@ TEST(LightMarks, EachStateShowsItsOwnMark) {
         {Light::NeverPushed, LightMark::None},   // plain
         {Light::Delivered, LightMark::Disc},     // solid
         {Light::NotDelivered, LightMark::Cross}, // dashed
-        {Light::NoAnswer, LightMark::HalfDisc},  // dotted
+        {Light::InDoubt, LightMark::HalfDisc},  // dotted
     };
     for (const auto& [light, mark] : fields) EXPECT_EQ(MarkOf(light), mark) << static_cast<int>(light);
     using rx::DecoderLight;

@@ -108,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(StalledLogger, StallAndAction, ::testing::Combine(::tes
 TEST_F(StalledLoggerTest, AnActionWaitsAtMostOnceAndTheFieldsItDidNotReachAreInDoubt) {
     desktop.Stall(tree.contest, 3000ms);
     panel.FormKeyPress(entry::kEscape);
-    EXPECT_EQ(desktop.Waited(), platform::kBriefBound) << "one bound for the whole Esc";
+    EXPECT_EQ(desktop.Waited(), 500ms) << "one bound for the whole Esc";
     EXPECT_EQ(Sends(), 1) << "the other clears are not sent to a logger that left one unanswered";
     EXPECT_EQ(Lights(), std::vector<Light>(4, Light::InDoubt));
     view.Type(panel, Field::CallHRD, u"q");
-    EXPECT_EQ(desktop.Waited(), platform::kBriefBound) << "nor does the next keystroke wait";
+    EXPECT_EQ(desktop.Waited(), 500ms) << "nor does the next keystroke wait";
     EXPECT_EQ(Sends(), 1);
 }
 
@@ -124,7 +124,7 @@ TEST_F(StalledLoggerTest, ATickWaitsAtMostOnceOnABusyLogger) {
     desktop.ClearLog();
     const std::chrono::milliseconds before = desktop.Waited();
     Tick();
-    EXPECT_EQ(desktop.Waited() - before, platform::kBriefBound);
+    EXPECT_EQ(desktop.Waited() - before, 500ms);
     EXPECT_EQ(Sends(), 1);
 }
 
@@ -212,7 +212,7 @@ TEST_F(StalledLoggerTest, APressLeftUnansweredMayHaveSavedAndKeepsTheFields) {
     std::vector<Kind> handled;
     desktop.OnMessage(tree.saveToolBar, [&](const FakeDesktop::Message& m) { handled.push_back(m.kind); });
     // Everything delivered; the logger stops just as the press comes, for longer than the patient wait.
-    desktop.Stall(tree.contest, platform::kSilenceLimit + 2000ms);
+    desktop.Stall(tree.contest, 8000ms);  // past the six seconds of silence the press waits
     panel.btnSaveQSOClick();
     ASSERT_EQ(shell.boxes.size(), 1u);
     EXPECT_EQ(shell.boxes[0].text, entry::kSaveMayHaveSaved);

@@ -163,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SaveCase{"Saved", L"", nullptr, "saved"},
         SaveCase{"MayHaveBeenSaved", L"/slowsave=20000",
-                 L"Quorlog is not answering: the QSO may not be saved, so the fields are kept.", "may have been saved"},
+                 L"Quorlog stopped answering during the save: the QSO may have been saved, so the fields are kept. "
+                 L"Check Quorlog's log before saving it again.",
+                 "may have been saved"},
         SaveCase{"NotSaved", L"/nonewqso",
                  L"Quorlog's new-QSO window was not found: the QSO was not saved, so the fields are kept.",
                  "not saved"}),

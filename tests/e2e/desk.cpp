@@ -62,6 +62,13 @@ void DeskTest::Type(int field, const std::wstring& text) {
   ExpectFieldText(field, Upper(text));
 }
 
+void DeskTest::TypeEntry() {
+  Type(cv::kEdCallHRD, L"dl1abc");
+  Type(cv::kEdNR1, L"599");
+  Type(cv::kEdCallWKD, L"ok1xyz");
+  Type(cv::kEdNR2, L"012");
+}
+
 void DeskTest::Append(int field, const std::wstring& more) {
   const std::wstring expected = corvane_.Text(field) + Upper(more);
   ASSERT_TRUE(TypeInto(corvane_.Control(field), L"")) << "could not put the focus into field " << FieldName(field);

@@ -41,6 +41,8 @@ class DeskTest : public testing::Test {
   // --- Corvane's fields.
   // Types into the field and waits until the field shows the text in upper case.
   void Type(int field, const std::wstring& text);
+  // Types the entry DL1ABC, 599, OK1XYZ, 012 into the four fields.
+  void TypeEntry();
   // Types at the end of what the field holds: the click that brings the focus back (after another
   // program took it) may have put the caret anywhere.
   void Append(int field, const std::wstring& more);

@@ -138,10 +138,7 @@ class JournalLine : public EntryKept, public testing::WithParamInterface<SaveCas
 TEST_P(JournalLine, EachSaveWritesItsLine) {
   StartLogger(GetParam().loggerArgs);
   StartCorvane();
-  Type(cv::kEdCallHRD, L"dl1abc");
-  Type(cv::kEdNR1, L"599");
-  Type(cv::kEdCallWKD, L"ok1xyz");
-  Type(cv::kEdNR2, L"012");
+  TypeEntry();
   ASSERT_FALSE(HasFailure());
   PressKey(VK_RETURN);
   if (GetParam().box) {

@@ -223,10 +223,7 @@ INSTANTIATE_TEST_SUITE_P(EachRequiredField, SaveWithMissingValue,
 class ClearingWithLogger : public CorvaneWithLogger {
  protected:
   void FillAll() {
-    Type(cv::kEdCallHRD, L"dl1abc");
-    Type(cv::kEdNR1, L"599");
-    Type(cv::kEdCallWKD, L"ok1xyz");
-    Type(cv::kEdNR2, L"012");
+    TypeEntry();
     ASSERT_FALSE(HasFailure());
   }
 };
@@ -284,10 +281,7 @@ TEST_F(CorvaneAlone, TabMovesThroughTheFourFieldsOnly) {
 
 // With no logger the entry exists only in Corvane: a save keeps it and says why.
 TEST_F(CorvaneAlone, TypingWorksWithNoLoggerRunningAndSaveKeepsTheEntry) {
-  Type(cv::kEdCallHRD, L"dl1abc");
-  Type(cv::kEdNR1, L"599");
-  Type(cv::kEdCallWKD, L"ok1xyz");
-  Type(cv::kEdNR2, L"012");
+  TypeEntry();
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(Click(corvane_.Control(cv::kBtnSaveQSO)));
   ExpectSaveFoundNoLoggerAndKeptTheEntry();

@@ -20,10 +20,7 @@ const std::wstring kEntry = L"DL1ABC | 599 | OK1XYZ | 012";
 class LoggerSave : public DeskTest {
  protected:
   void FillAndPressEnter() {
-    Type(cv::kEdCallHRD, L"dl1abc");
-    Type(cv::kEdNR1, L"599");
-    Type(cv::kEdCallWKD, L"ok1xyz");
-    Type(cv::kEdNR2, L"012");
+    TypeEntry();
     ASSERT_FALSE(HasFailure());
     PressKey(VK_RETURN);
   }

@@ -22,10 +22,7 @@ class StalledLogger : public DeskTest {
   void SetUp() override {
     StartLogger();
     StartCorvane();
-    Type(cv::kEdCallHRD, L"dl1abc");
-    Type(cv::kEdNR1, L"599");
-    Type(cv::kEdCallWKD, L"ok1xyz");
-    Type(cv::kEdNR2, L"012");
+    TypeEntry();
     ExpectLoggerText(lg::kWorkedNumberId, L"012");
   }
   HWND Control() const { return logger_.TopWindow(lg::kControlClass); }

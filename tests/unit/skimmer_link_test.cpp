@@ -19,6 +19,7 @@ namespace {
 using fields::Field;
 using fakes::FakeTcpLink;
 using skimmer::SkimmerLink;
+using namespace std::string_literals;
 
 std::string Narrow(std::u16string_view text) {
     std::string narrow;
@@ -227,6 +228,10 @@ const ReadCase kReads[] = {
     {"greeting and click lines", "", "TO ALL DE SKIMMER \"X1X\"\r\nWelcome\r\n", "Q0QQ\r\n\n", true, u"X1X"},
     {"greeting in the click's line", "", "TO ALL DE SKIMMER \"X1X\" Welcome\r\n", "Q0QQ\r\n\n", false, u"OLD"},
     {"lower-case greeting", "", "welcome to CW Skimmer\r\n", "", false, u"OLD"},
+    {"click right after the login prompt", "Welcome to CW Skimmer.\r\nPlease enter your callsign: ",
+     "TO ALL DE SKIMMER \"X1X\"\r\n", "", true, u"X1X"},
+    {"click after CR NUL", "", "DX de Q1AA\r\0TO ALL DE SKIMMER \"X1X\"\r\0"s, "", true, u"X1X"},
+    {"click after CR NUL split", "DX de Q1AA\r", "\0TO ALL DE SKIMMER \"X1X\""s, "", true, u"X1X"},
 };
 
 TEST_F(SkimmerLinkTest, ReadsTable) {

@@ -60,7 +60,7 @@ void PaintFrame(HWND hwnd, const FrameState& frame) {
 LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto* frame = reinterpret_cast<FrameState*>(data);
     switch (message) {
-        case kQueryLight:
+        case kQueryFieldLight:
             return frame->state;
         case WM_NCPAINT: {
             const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);

@@ -26,7 +26,7 @@ build() {
 }
 echo "bench: building (log in build/bench-build.log)"
 build "$native" throughput_bench || { echo "bench: the native build failed" >&2; exit 1; }
-build "$windows" "logger_push_bench window_keystroke_bench rx_tick_bench watch_tick_bench resource_bench idle_bench" \
+build "$windows" "logger_push_bench window_keystroke_bench rx_tick_bench watch_tick_bench resource_bench idle_bench tcp_link_bench" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" || { echo "bench: the Windows build failed" >&2; exit 1; }
 
 # A prefix of its own: wine-env.sh's cleanup ends every process of its prefix, the tests' among them otherwise.
@@ -66,6 +66,7 @@ run window_keystroke wine "$programs/window_keystroke_bench.exe" --corvane="$cor
   --relay="$relay_exe" --rounds=10 --changes=40
 run rx_tick wine "$programs/rx_tick_bench.exe"
 run watch_tick wine "$programs/watch_tick_bench.exe" --logger="$logger_exe" "${watch_args[@]}"
+run tcp_link wine "$programs/tcp_link_bench.exe"
 run resources wine "$programs/resource_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" --ticks="$ticks"
 run idle wine "$programs/idle_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" --poller="$poller_exe" \
   "${idle_args[@]}"
@@ -164,7 +165,7 @@ marked_requests watch-trips.txt watch-server-trace.log ticks '
 
 # One table: every program's rows in order, then their notes.
 echo
-cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,watch_tick,resources,idle}.txt 2>/dev/null | awk -F'\t' '
+cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,watch_tick,tcp_link,resources,idle}.txt 2>/dev/null | awk -F'\t' '
   BEGIN { rows = 0; split("Benchmark|Corvane|Held against|Ratio|Goal|Result", head, "|") }
   $1 == "ROW" {
     ++rows
@@ -182,7 +183,7 @@ cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,watch_tick,resou
     }
   }'
 echo
-cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,watch_tick,resources,idle,trips,watch-trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
+cat "$results"/{throughput,logger_push,window_keystroke,rx_tick,watch_tick,tcp_link,resources,idle,trips,watch-trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
 echo
 echo "bench: raw output in build/bench-results/; figures are kept in bench/RESULTS.md"
 exit "$failed"

@@ -11,8 +11,9 @@
 namespace e2e {
 namespace {
 
-// The watch looks for the contest window once a second, and closes Corvane when it is gone.
-constexpr std::chrono::milliseconds kThreeLooks{3000};
+// The watch looks for the contest window once a second, and closes Corvane when it is gone: six
+// decoder ticks (each half a second) span at least two of its looks.
+constexpr unsigned kTicksOverTwoLooks = 6;
 
 class LoggerWatch : public CorvaneWithLogger {
  protected:
@@ -25,6 +26,9 @@ class LoggerWatch : public CorvaneWithLogger {
 };
 
 TEST_F(LoggerWatch, HideBoxHidesAndShowsTheContestWindowAndCorvaneStaysOpen) {
+  // The decoder tick, run by "Start MRP40", counts the time that passes in ticks.
+  StartMrp40();
+  OpenRxWindow();
   WaitUntilWatching();
   HWND contest = logger_.TopWindow(lg::kContestClass);
   ASSERT_TRUE(Click(corvane_.Control(cv::kCbHide)));
@@ -32,7 +36,7 @@ TEST_F(LoggerWatch, HideBoxHidesAndShowsTheContestWindowAndCorvaneStaysOpen) {
       << Printable(logger_.ContestStatus());
   EXPECT_FALSE(IsWindowVisible(contest));
   // Hidden is not gone: the watch looks several times while the window is hidden, and Corvane goes on.
-  Settle(kThreeLooks);
+  WaitForDecoderTicks(kTicksOverTwoLooks);
   ExpectCopiedBack(L"579");
   EXPECT_TRUE(corvane_.Running());
 

@@ -148,6 +148,50 @@ struct OpenLink {
     win32::Win32TcpLink link;
 };
 
+// This process's open handles once their count holds still: handles of an earlier test that Wine
+// releases late do not count.
+long SettledHandleCount() {
+    long last = bench::OpenHandles(GetCurrentProcessId());
+    for (int look = 0; look < 20; ++look) {
+        PumpUntil([] { return false; }, std::chrono::milliseconds(250));
+        const long now = bench::OpenHandles(GetCurrentProcessId());
+        if (now == last) break;
+        last = now;
+    }
+    return last;
+}
+
+// Other handles of the process may come and go meanwhile (Wine releases some a moment late): a
+// connection's own are gone when the count is back where it was before it.
+void ExpectHandlesBackTo(long before) {
+    PumpUntil([&] { return bench::OpenHandles(GetCurrentProcessId()) <= before; }, std::chrono::seconds(5));
+    EXPECT_EQ(bench::OpenHandles(GetCurrentProcessId()), before);
+}
+
+// Once the peer's close is told, the connection holds no handle: not its socket, not its thread.
+// First of the suite: the floods of the later tests leave Wine handles it releases seconds late,
+// which this count would take for the connection's own.
+TEST(TcpLinkSeam, APeerCloseReleasesTheSocketAndTheThreadAtOnce) {
+    Recorder first, second;
+    {
+        OpenLink warmUp(first);  // whatever a first connection sets up for good
+        warmUp.server.CloseClient();
+        EXPECT_TRUE(PumpUntil([&] { return first.log.back() == "closed"; }));
+    }
+    LoopbackServer server;
+    win32::Win32TcpLink link;
+    const long before = SettledHandleCount();
+    ASSERT_GT(before, 0);
+    link.Connect(u"127.0.0.1", server.Port(), second);
+    server.Accept();
+    ASSERT_TRUE(PumpUntil([&] { return !second.log.empty(); }));
+    EXPECT_GT(bench::OpenHandles(GetCurrentProcessId()), before) << "a connection holds handles while open";
+    server.CloseClient();
+    ASSERT_TRUE(PumpUntil([&] { return second.log.back() == "closed"; }));
+    ExpectHandlesBackTo(before);
+}
+
+// The reader waits for room while a flood fills its queue and the GUI thread handles nothing:
 TEST(TcpLinkSeam, ConnectsReceivesInOrderSendsAndHearsThePeerClose) {
     LoopbackServer server;
     win32::Win32TcpLink link;
@@ -314,48 +358,6 @@ TEST(TcpLinkSeam, AFloodLeavesTheMessageLoopAnswering) {
     open.link.Disconnect();  // releases the flooding sender
 }
 
-// This process's open handles once their count holds still: handles of an earlier test that Wine
-// releases late do not count.
-long SettledHandleCount() {
-    long last = bench::OpenHandles(GetCurrentProcessId());
-    for (int look = 0; look < 20; ++look) {
-        PumpUntil([] { return false; }, std::chrono::milliseconds(250));
-        const long now = bench::OpenHandles(GetCurrentProcessId());
-        if (now == last) break;
-        last = now;
-    }
-    return last;
-}
-
-// Other handles of the process may come and go meanwhile (Wine releases some a moment late): a
-// connection's own are gone when the count is back where it was before it.
-void ExpectHandlesBackTo(long before) {
-    PumpUntil([&] { return bench::OpenHandles(GetCurrentProcessId()) <= before; }, std::chrono::seconds(5));
-    EXPECT_EQ(bench::OpenHandles(GetCurrentProcessId()), before);
-}
-
-// Once the peer's close is told, the connection holds no handle: not its socket, not its thread.
-TEST(TcpLinkSeam, APeerCloseReleasesTheSocketAndTheThreadAtOnce) {
-    Recorder first, second;
-    {
-        OpenLink warmUp(first);  // whatever a first connection sets up for good
-        warmUp.server.CloseClient();
-        EXPECT_TRUE(PumpUntil([&] { return first.log.back() == "closed"; }));
-    }
-    LoopbackServer server;
-    win32::Win32TcpLink link;
-    const long before = SettledHandleCount();
-    ASSERT_GT(before, 0);
-    link.Connect(u"127.0.0.1", server.Port(), second);
-    server.Accept();
-    ASSERT_TRUE(PumpUntil([&] { return !second.log.empty(); }));
-    EXPECT_GT(bench::OpenHandles(GetCurrentProcessId()), before) << "a connection holds handles while open";
-    server.CloseClient();
-    ASSERT_TRUE(PumpUntil([&] { return second.log.back() == "closed"; }));
-    ExpectHandlesBackTo(before);
-}
-
-// The reader waits for room while a flood fills its queue and the GUI thread handles nothing:
 // Disconnect still returns, and nothing of the connection arrives after it.
 TEST(TcpLinkSeam, DisconnectReturnsWhileTheReaderWaitsForRoom) {
     Recorder recorder;

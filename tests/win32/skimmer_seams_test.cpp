@@ -148,47 +148,36 @@ struct OpenLink {
     win32::Win32TcpLink link;
 };
 
-// This process's open handles once their count holds still: handles of an earlier test that Wine
-// releases late do not count.
-long SettledHandleCount() {
-    long last = bench::OpenHandles(GetCurrentProcessId());
-    for (int look = 0; look < 20; ++look) {
-        PumpUntil([] { return false; }, std::chrono::milliseconds(250));
-        const long now = bench::OpenHandles(GetCurrentProcessId());
-        if (now == last) break;
-        last = now;
-    }
-    return last;
-}
-
-// Other handles of the process may come and go meanwhile (Wine releases some a moment late): a
-// connection's own are gone when the count is back where it was before it.
-void ExpectHandlesBackTo(long before) {
-    PumpUntil([&] { return bench::OpenHandles(GetCurrentProcessId()) <= before; }, std::chrono::seconds(5));
-    EXPECT_EQ(bench::OpenHandles(GetCurrentProcessId()), before);
-}
-
 // Once the peer's close is told, the connection holds no handle: not its socket, not its thread.
-// First of the suite: the floods of the later tests leave Wine handles it releases seconds late,
-// which this count would take for the connection's own.
+// Counted over several connections, each closed by the peer: Wine releases other handles of the
+// process late, now and then one of them seconds late (seen on a loaded machine), which a single
+// count would take for the connection's own; a connection that kept one would add one each time.
 TEST(TcpLinkSeam, APeerCloseReleasesTheSocketAndTheThreadAtOnce) {
-    Recorder first, second;
-    {
-        OpenLink warmUp(first);  // whatever a first connection sets up for good
-        warmUp.server.CloseClient();
-        EXPECT_TRUE(PumpUntil([&] { return first.log.back() == "closed"; }));
-    }
+    constexpr int kConnections = 6;
+    const auto handles = [] { return bench::OpenHandles(GetCurrentProcessId()); };
     LoopbackServer server;
     win32::Win32TcpLink link;
-    const long before = SettledHandleCount();
-    ASSERT_GT(before, 0);
-    link.Connect(u"127.0.0.1", server.Port(), second);
-    server.Accept();
-    ASSERT_TRUE(PumpUntil([&] { return !second.log.empty(); }));
-    EXPECT_GT(bench::OpenHandles(GetCurrentProcessId()), before) << "a connection holds handles while open";
-    server.CloseClient();
-    ASSERT_TRUE(PumpUntil([&] { return second.log.back() == "closed"; }));
-    ExpectHandlesBackTo(before);
+    Recorder recorders[kConnections];
+    long afterClose[kConnections] = {};
+    for (int i = 0; i < kConnections; ++i) {
+        Recorder& recorder = recorders[i];
+        const long before = handles();
+        ASSERT_GT(before, 0);
+        link.Connect(u"127.0.0.1", server.Port(), recorder);
+        server.Accept();
+        ASSERT_TRUE(PumpUntil([&] { return !recorder.log.empty(); }));
+        EXPECT_GT(handles(), before) << "a connection holds handles while open";
+        server.CloseClient();
+        ASSERT_TRUE(PumpUntil([&] { return recorder.log.back() == "closed"; }));
+        // Released at once, give or take the late frees of others.
+        PumpUntil([&] { return handles() <= before; }, std::chrono::seconds(2));
+        afterClose[i] = handles();
+        link.Disconnect();  // before the next Connect, as the skimmer link does; nothing left to release
+    }
+    // The first connection may set up what every later one uses.
+    EXPECT_LT(afterClose[kConnections - 1] - afterClose[0], kConnections - 2)
+        << "each connection closed by the peer left handles behind: " << afterClose[0] << " after the first, "
+        << afterClose[kConnections - 1] << " after the last";
 }
 
 // The reader waits for room while a flood fills its queue and the GUI thread handles nothing:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the whole suite: set-up and builds, native unit tests (plain and sanitized), a short fuzzing run,
-# then the end-to-end tests under headless Wine.
+# Runs the whole suite: set-up and builds (the benchmarks compiled, not run), native unit tests (plain
+# and sanitized), a short fuzzing run, then the end-to-end tests under headless Wine.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

@@ -12,9 +12,10 @@ set(WINE_SUITE_TIMEOUT 300)
 
 # What a suite shares with others that run at the same time (ctest -j):
 # - desktop: real keyboard and mouse input, the foreground window and the focus, and the screen's
-#   pixels, which a window of another suite could cover;
+#   pixels, which a window of another suite could cover; and any window shown on it (made visible,
+#   shown, or a dialog of the system's), which can take the focus or cover another suite's;
 # - port_7300: the fixed port of CW Skimmer's telnet server.
-set(WINE_DESKTOP_USE "SendInput|SetForegroundWindow|SetActiveWindow|SetFocus|SetCursorPos|GetForegroundWindow|BitBlt|ClientPixels")
+set(WINE_DESKTOP_USE "SendInput|SetForegroundWindow|SetActiveWindow|SetFocus|SetCursorPos|GetForegroundWindow|BitBlt|ClientPixels|WS_VISIBLE|ShowWindow|\\.Show\\(|MessageBox|PickProgram")
 set(WINE_PORT_7300_USE "7300|SkimmerStandIn|StartSkimmer")
 
 function(add_wine_test_suites prefix)

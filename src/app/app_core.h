@@ -76,10 +76,6 @@ public:
     // Where the other two windows read and write their settings.
     FormSettings& Settings() { return settings_; }
 
-    const std::u16string& MrpPath() const { return mrpPath_; }
-    const std::u16string& SkimmerPath() const { return skimmerPath_; }
-    const skimmer::SkimmerLink& Skimmer() const { return skimmer_; }
-    const rx::RxTextFlow& RxFlow() const { return flow_; }
 
 private:
     // logger::WatchHost

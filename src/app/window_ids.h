@@ -24,11 +24,6 @@ inline constexpr int kMenuStartMrp40 = 201;
 inline constexpr int kMenuStartSkimmer = 202;
 inline constexpr int kMenuSettings = 203;
 
-// Asked of a field of the main window: its light, an entry::Light value.
-inline constexpr unsigned kQueryFieldLight = 0x8000 + 0x117;  // WM_APP + 0x117
-// Asked of the main window with a menu command as wParam: that item's mark, a ui::LightMark value.
-inline constexpr unsigned kQueryMenuMark = 0x8000 + 0x118;
-
 // Settings window (fields and buttons are children of their group boxes).
 inline constexpr int kSettingsGroupBox1 = 300;
 inline constexpr int kEdPathMRP = 301;

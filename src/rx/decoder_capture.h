@@ -39,7 +39,6 @@ public:
     // time until one it answers.
     DecoderLight Light() const;
 
-    platform::WindowHandle DecoderWnd() const { return decoderWnd_; }
     std::int32_t DecoderTextLen() const { return decoderTextLen_; }
 
 private:

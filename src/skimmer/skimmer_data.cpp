@@ -9,11 +9,15 @@
 namespace corvane::skimmer {
 namespace {
 
-bool StartsWithPrefix(std::u16string_view line) {
+// The line so far is the prefix, or as much of it as has arrived.
+bool MayStartWithPrefix(std::u16string_view line) {
     const auto start = line.substr(0, kClickPrefix.size());
-    return start.size() == kClickPrefix.size() &&
-           std::equal(start.begin(), start.end(), kClickPrefix.begin(),
+    return std::equal(start.begin(), start.end(), kClickPrefix.begin(),
                       [](char16_t c, char16_t p) { return ascii::ToUpper(c) == p; });
+}
+
+bool StartsWithPrefix(std::u16string_view line) {
+    return line.size() >= kClickPrefix.size() && MayStartWithPrefix(line);
 }
 
 std::optional<std::u16string> PickedText(std::u16string_view line) {
@@ -31,17 +35,29 @@ bool IsLineEnd(std::uint8_t byte) { return byte == '\r' || byte == '\n'; }
 
 void SkimmerLineReader::Read(std::span<const std::uint8_t> data) {
     while (!data.empty()) {
+        // A telnet server sends a bare CR as CR NUL: the NUL is the rest of the line end.
+        if (std::exchange(afterCr_, false) && data.front() == 0) {
+            data = data.subspan(1);
+            continue;
+        }
         const auto end = std::find_if(data.begin(), data.end(), IsLineEnd);
         const auto length = static_cast<std::size_t>(end - data.begin());
         Append(data.first(length));
         if (end == data.end()) break;
         EndLine();
+        afterCr_ = *end == '\r';
         data = data.subspan(length + 1);
     }
     Judge();
 }
 
 SkimmerNews SkimmerLineReader::TakeNews() { return std::exchange(news_, {}); }
+
+void SkimmerLineReader::EndLineAtLogin() {
+    // A line that may still become a click is one whose rest is on its way.
+    if (!dropping_ && MayStartWithPrefix(line_)) return;
+    EndLine();
+}
 
 void SkimmerLineReader::Append(std::span<const std::uint8_t> piece) {
     if (dropping_) return;

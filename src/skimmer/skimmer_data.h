@@ -27,7 +27,7 @@ struct SkimmerNews {
 };
 
 // Reads are cut wherever TCP cut them, so a line is judged as far as it has arrived at the end of
-// every read, and once more at its end (CR or LF). A greeting ("Welcome" anywhere in a line,
+// every read, and once more at its end (CR, LF, or CR NUL). A greeting ("Welcome" anywhere in a line,
 // case-sensitive) counts as soon as the marker is in; a click (the prefix with a to z folded
 // starting the line, then a first pair of quotes around at least one character, and no greeting in
 // the line) as soon as its closing quote is in. Either counts once per line. Text is one character
@@ -41,6 +41,10 @@ public:
     void Read(std::span<const std::uint8_t> data);
     bool HasNews() const { return news_.logins > 0 || news_.click.has_value(); }
     SkimmerNews TakeNews();
+    // The login was sent: the server waits for it before it sends on, so whatever comes next starts
+    // a line, also after a prompt that had no line end. Only a line that may still become a click
+    // (its start so far the prefix's) goes on: its rest was sent before the login was asked for.
+    void EndLineAtLogin();
 
 private:
     void Append(std::span<const std::uint8_t> piece);
@@ -52,6 +56,7 @@ private:
     bool dropping_ = false;  // the line outgrew the limit: its rest is skipped
     bool greeted_ = false;   // this line's greeting or click has counted already
     bool clicked_ = false;
+    bool afterCr_ = false;   // the last byte read ended a line with CR
     SkimmerNews news_;
 };
 

@@ -129,6 +129,7 @@ void SkimmerLink::skimmerDataAvailable() {
     while (reader_.HasNews()) {
         auto news = reader_.TakeNews();
         for (int i = 0; i < news.logins; ++i) SendString(kLoginLine);
+        if (news.logins > 0) reader_.EndLineAtLogin();
         if (!news.click) continue;
         skimmerCall_ = std::move(*news.click);
         entry::RunCopy(kPopupMenu1Copies, host_.PopUpAtCursor(kPopupMenu1), skimmerCall_, fields_);

@@ -78,8 +78,6 @@ public:
     // Open and not closed by the peer, or received data still waits to be handled.
     bool Connected() const;
     SkimmerLight Light() const;
-    // The picked text of the last click that popped the menu up; empty at first.
-    const std::u16string& SkimmerCall() const { return skimmerCall_; }
 
 private:
     enum class State { Unconnected, Connecting, Open };
@@ -109,7 +107,7 @@ private:
     SkimmerLineReader reader_;   // one per connection
     bool dropped_ = false;       // an open link was lost since the last "Start CW Skimmer"
     bool handling_ = false;      // the popup is open
-    std::u16string skimmerCall_;
+    std::u16string skimmerCall_;  // the picked text of the last click that popped the menu up
 };
 
 }  // namespace corvane::skimmer

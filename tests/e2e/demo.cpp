@@ -20,6 +20,7 @@
 #include "test_paths.h"
 #include "text.h"
 #include "ui/light_mark.h"
+#include "ui/light_queries.h"
 #include "user_input.h"
 #include "wait.h"
 #include "window_lookup.h"
@@ -368,9 +369,9 @@ class DemoSession {
   // The states as Corvane's windows answer them, the proof that a picture shows the state it names.
   bool LightShows(int field, Light light) const {
     const HWND control = FindDescendantById(main_, field);
-    return WaitUntil([&] { return static_cast<Light>(SendMessageW(control, ids::kQueryFieldLight, 0, 0)) == light; });
+    return WaitUntil([&] { return static_cast<Light>(SendMessageW(control, corvane::ui::kQueryFieldLight, 0, 0)) == light; });
   }
-  int MarkOf(int command) const { return static_cast<int>(SendMessageW(main_, ids::kQueryMenuMark, command, 0)); }
+  int MarkOf(int command) const { return static_cast<int>(SendMessageW(main_, corvane::ui::kQueryMenuMark, command, 0)); }
   bool MarkShows(int command, LightMark mark) const {
     return WaitUntil([&] { return MarkOf(command) == static_cast<int>(mark); }, 30s);
   }

@@ -92,6 +92,18 @@ void DeskTest::ExpectFocusIn(int field) {
       << "focus is in control " << GetDlgCtrlID(corvane_.Focus()) << ", expected " << FieldName(field);
 }
 
+void DeskTest::WaitForDecoderTicks(unsigned ticks) {
+  const unsigned from = mrp40_.LengthReads();
+  ASSERT_TRUE(WaitUntil([&] { return mrp40_.LengthReads() >= from + ticks; })) << "Corvane's decoder tick has stopped";
+}
+
+void DeskTest::WaitUntilCorvaneAnswers() {
+  DWORD_PTR ignored = 0;
+  ASSERT_TRUE(SendMessageTimeoutW(corvane_.Main(), WM_NULL, 0, 0, SMTO_NORMAL,
+                                  static_cast<UINT>(kDeadline.count()), &ignored))
+      << "Corvane's window did not answer";
+}
+
 void DeskTest::ExpectNoMessageBox() {
   const auto boxes = VisibleTopWindows(L"#32770", corvane_.ProcessId());
   EXPECT_TRUE(boxes.empty()) << "Corvane shows a box \"" << Printable(ReadText(boxes.front())) << "\": \""

@@ -64,6 +64,15 @@ class DeskTest : public testing::Test {
   // Proof that Corvane's logger watch has seen the contest window: a heard number is copied back.
   void WaitUntilWatching();
 
+  // --- Corvane's ticks.
+  // Proof that Corvane's decoder tick, which ends with the skimmer watchdog, has run `ticks` more
+  // times (one each 500 ms; MRP40's stand-in must run): each tick that finds MRP40 asks for the
+  // length of its text. A tick is a timer message, handled only once every message posted before
+  // it has been: what counting ticks proves absent did not come.
+  void WaitForDecoderTicks(unsigned ticks);
+  // Proof that Corvane's window has finished what it was doing: it answers a message sent now.
+  void WaitUntilCorvaneAnswers();
+
   // --- The RX window.
   // "Start MRP40" with no path set: the missing-file box is answered, then the RX window shows and
   // the decoder tick runs.

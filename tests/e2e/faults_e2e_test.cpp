@@ -15,6 +15,8 @@
 #include "message_box.h"
 #include "skimmer_commands.h"
 #include "text.h"
+#include "ui/light_mark.h"
+#include "ui/light_queries.h"
 #include "user_input.h"
 #include "wait.h"
 #include "window_lookup.h"
@@ -188,15 +190,16 @@ TEST_F(FaultsSkimmer, AServerThatNeverGreetsGetsNoLoginAndClicksStillWork) {
   StartCorvaneAndConnect();
   ASSERT_TRUE(WaitUntil([&] { return skimmer_.ReceivedBytes() == kNegotiationAnswers; }))
       << "Corvane's negotiation answers did not arrive";
-  Settle();
-  EXPECT_EQ(skimmer_.ReceivedBytes(), kNegotiationAnswers) << "Corvane sent more than its answers";
-  EXPECT_EQ(skimmer_.Login(), L"");
   ExpectNoMessageBox();
   ExpectLively(cv::kEdNR1, L"5nn");
   // A login is no state of the link: the click messages are taken all the same.
   ASSERT_TRUE(skimmer_.Click(L"QQ9QQ/P"));
   ChooseFromMenu(kHeard);
   ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ/P");
+  // The click came after everything the server sent before it: once it is handled, a login those
+  // lines asked for would have gone out.
+  EXPECT_EQ(skimmer_.ReceivedBytes(), kNegotiationAnswers) << "Corvane sent more than its answers";
+  EXPECT_EQ(skimmer_.Login(), L"");
 }
 
 struct HalfClickCase {
@@ -222,7 +225,12 @@ TEST_P(FaultsHalfClick, IsNoClickAndTheClosedLinkShowsNothing) {
   ASSERT_NE(half, std::string::npos) << "the stand-in sent no part of a click message";
   ASSERT_EQ(static_cast<std::size_t>(std::count(sent.begin() + half, sent.end(), '"')), c.quotesSent)
       << "the stand-in's cut differs from this case's: \"" << sent.substr(half) << "\"";
-  Settle();
+  // The close follows the half message and is handled after it; the next decoder tick then marks the
+  // link dropped. Once it shows, the half message has been read.
+  EXPECT_TRUE(WaitUntil([&] {
+    return SendMessageW(corvane_.Main(), corvane::ui::kQueryMenuMark, cv::kMenuStartSkimmer, 0) ==
+           static_cast<LRESULT>(corvane::ui::LightMark::Cross);
+  })) << "Corvane never marked the link dropped";
   EXPECT_FALSE(HasPopupMenu(corvane_.ProcessId())) << "half a click message popped the menu up";
   ExpectNoMessageBox();
   ExpectLively(cv::kEdCallWKD, L"qq1abc");

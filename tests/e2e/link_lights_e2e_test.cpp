@@ -10,6 +10,7 @@
 #include "user_input.h"
 #include "entry/entry_view.h"
 #include "ui/light_mark.h"
+#include "ui/light_queries.h"
 #include "wait.h"
 
 namespace e2e {
@@ -32,14 +33,14 @@ class LinkLights : public DeskTest {
  protected:
   // The field's light as its window answers it: what the listener sees, without reading pixels.
   Light LightOf(int field) const {
-    return static_cast<Light>(SendMessageW(corvane_.Control(field), cv::kQueryFieldLight, 0, 0));
+    return static_cast<Light>(SendMessageW(corvane_.Control(field), corvane::ui::kQueryFieldLight, 0, 0));
   }
   void ExpectLight(int field, Light light) {
     EXPECT_TRUE(WaitUntil([&] { return LightOf(field) == light; }))
         << FieldName(field) << " shows " << LightName(LightOf(field)) << ", expected " << LightName(light);
   }
   LightMark MenuMarkOf(int command) const {
-    return static_cast<LightMark>(SendMessageW(corvane_.Main(), cv::kQueryMenuMark, command, 0));
+    return static_cast<LightMark>(SendMessageW(corvane_.Main(), corvane::ui::kQueryMenuMark, command, 0));
   }
   void TypeEntry() {
     Type(cv::kEdCallHRD, L"dl1abc");

@@ -11,8 +11,9 @@
 namespace e2e {
 namespace {
 
-// The watch looks for the contest window once a second, and closes Corvane when it is gone.
-constexpr std::chrono::milliseconds kThreeLooks{3000};
+// The watch looks for the contest window once a second, and closes Corvane when it is gone: six of
+// its half-second ticks span at least two of those looks.
+constexpr int kTicksOverTwoLooks = 6;
 
 class LoggerWatch : public CorvaneWithLogger {
  protected:
@@ -21,6 +22,11 @@ class LoggerWatch : public CorvaneWithLogger {
     logger_.SetTargetText(lg::kHeardNumberId, number);
     EXPECT_TRUE(WaitUntil([&] { return corvane_.Text(cv::kEdNR1) == number; }))
         << "Corvane no longer copies the logger's heard number; it " << (corvane_.Running() ? "runs" : "has ended");
+  }
+  // Proof that `ticks` more watch ticks have run: each copies back a heard number changed after the
+  // one before was copied.
+  void WaitForWatchTicks(int ticks) {
+    for (int tick = 0; tick < ticks; ++tick) ExpectCopiedBack(L"5" + std::to_wstring(10 + tick));
   }
 };
 
@@ -32,7 +38,7 @@ TEST_F(LoggerWatch, HideBoxHidesAndShowsTheContestWindowAndCorvaneStaysOpen) {
       << Printable(logger_.ContestStatus());
   EXPECT_FALSE(IsWindowVisible(contest));
   // Hidden is not gone: the watch looks several times while the window is hidden, and Corvane goes on.
-  Settle(kThreeLooks);
+  WaitForWatchTicks(kTicksOverTwoLooks);
   ExpectCopiedBack(L"579");
   EXPECT_TRUE(corvane_.Running());
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -52,13 +54,6 @@ class SkimmerLink : public DeskTest {
         << "the stand-in's client shows \"" << Printable(skimmer.ClientStatus()) << "\"";
   }
   std::wstring MissingPath() const { return corvane_.Folder() + L"\\nowhere\\CwSkimmer.exe"; }
-  // Proof that Corvane's decoder tick, which ends with the skimmer watchdog, has run `ticks` more
-  // times (one each 500 ms): each tick that finds MRP40 asks for the length of its text.
-  void WaitForTicks(unsigned ticks) {
-    const unsigned from = mrp40_.LengthReads();
-    ASSERT_TRUE(WaitUntil([&] { return mrp40_.LengthReads() >= from + ticks; }))
-        << "Corvane's decoder tick has stopped";
-  }
 };
 
 TEST_F(SkimmerLink, StartCwSkimmerLaunchesItAndLogsInByteForByte) {
@@ -105,7 +100,7 @@ TEST_F(SkimmerLink, TheStandInsExitDropsTheLinkAndNothingReconnectsByItself) {
   ASSERT_TRUE(skimmer_.Quit());
   StartSkimmer();
   // Five ticks with a server listening again: longer than two of the attempts' one-second pauses.
-  WaitForTicks(5);
+  WaitForDecoderTicks(5);
   EXPECT_EQ(skimmer_.Connections(), 0u) << "only \"Start CW Skimmer\" connects";
   StartSkimmerFromAMissingPath();
   ExpectLoggedIn(skimmer_);
@@ -127,7 +122,7 @@ TEST_F(SkimmerLink, TheWatchdogDropsTheLinkUnlessAProgramOfTheExactNameRuns) {
   StartSkimmerFromAMissingPath();
   ExpectLoggedIn(skimmer_);
   // The watchdog has looked at least twice since the login, the last look a tick ago.
-  WaitForTicks(3);
+  WaitForDecoderTicks(3);
   EXPECT_EQ(skimmer_.ClientStatus(), L"Logged in") << "the link was dropped with CwSkimmer.exe running";
 }
 
@@ -142,7 +137,7 @@ TEST_F(SkimmerLink, CancellingTheAttemptsLeavesCorvaneWorkingAndUnconnected) {
   StartSkimmer();
   // A tick comes only after the cancel posted before it; five of them with a server listening are
   // longer than two of the attempts' one-second pauses.
-  WaitForTicks(5);
+  WaitForDecoderTicks(5);
   EXPECT_EQ(skimmer_.Connections(), 0u) << "the attempts went on after the cancel";
   ExpectNoMessageBox();
   Type(cv::kEdNR1, L"5nn");
@@ -160,10 +155,21 @@ void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
 
 class SkimmerCutStream : public SkimmerLink, public testing::WithParamInterface<CutCase> {};
 
+// Other cuts on every run, from the clock; CORVANE_CUT_SEED=<n> in the environment makes the cuts of
+// seed n again.
+unsigned CutSeed() {
+  wchar_t given[32] = L"";
+  if (GetEnvironmentVariableW(L"CORVANE_CUT_SEED", given, 32) > 0) return static_cast<unsigned>(std::wcstoul(given, nullptr, 10));
+  return GetTickCount();
+}
+
 TEST_P(SkimmerCutStream, EachClickPopsUpOnceAndLandsInItsField) {
-  // Other cuts on every run; a failure names the seed that makes them again.
-  const unsigned seed = GetTickCount();
-  SCOPED_TRACE("stand-in started with " + Ascii(GetParam().switches) + " /seed=" + std::to_string(seed));
+  // Printed before anything can hang, so that a test ended by its time limit can be replayed too.
+  const unsigned seed = CutSeed();
+  std::printf("[ cuts     ] seed %u: CORVANE_CUT_SEED=%u makes these cuts again\n", seed, seed);
+  std::fflush(stdout);
+  SCOPED_TRACE("stand-in started with " + Ascii(GetParam().switches) + " /seed=" + std::to_string(seed) +
+               " (CORVANE_CUT_SEED=" + std::to_string(seed) + " replays it)");
   StartSkimmer(std::wstring(GetParam().switches) + L" /seed=" + std::to_wstring(seed));
   StartCorvaneWithSkimmerPath(MissingPath());
   StartSkimmerFromAMissingPath();

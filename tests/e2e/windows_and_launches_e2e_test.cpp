@@ -143,7 +143,7 @@ TEST_P(Launch, StartMrp40ReportsAPathItCannotStart) {
   EXPECT_EQ(IconOf(box), BoxIcon::Error) << "the box shows " << IconName(IconOf(box));
   ASSERT_TRUE(PressOk(box));
   // The menu action ended at the refusal: the RX window, its last step, is not shown.
-  Settle();
+  WaitUntilCorvaneAnswers();
   EXPECT_FALSE(IsWindowVisible(corvane_.Rx()));
   EXPECT_TRUE(corvane_.Running());
 }

@@ -135,7 +135,7 @@ TEST_F(AppCoreTest, ARefusedCwSkimmerLaunchIsReportedAndTriesNoConnection) {
     }
     EXPECT_EQ(shell.launches.size(), 1u);
     EXPECT_TRUE(journal.empty()) << "no connection attempted";
-    EXPECT_FALSE(core.Skimmer().Connecting());
+    EXPECT_EQ(tcp.state, fakes::FakeTcpLink::State::Idle);
     EXPECT_FALSE(window.skimmerConnecting);
     EXPECT_FALSE(window.Running(Timer::CwTimer)) << "the tick stays stopped until a Start item runs again";
     EXPECT_EQ(window.rxWindowShown, 0);
@@ -307,10 +307,17 @@ TEST_F(AppCoreTest, EveryTickThatFindsMrp40HidesThePanesCaret) {
 }
 
 TEST_F(AppCoreTest, WithoutTheDecoderTheTickOnlyRunsTheWatchdog) {
+    core.FormCreate();
     core.RxWindow().RxPanelMouseDown();
     core.CwTimerTimer();
-    EXPECT_EQ(core.RxFlow().RxHoldOff(), 10) << "the hold-off counts down only while MRP40 is found";
     EXPECT_EQ(processes.snapshots, 1);
+    // The hold-off counts down only while MRP40 is found: the tick without it left all ten to come.
+    const DecoderWindows mrp40(desktop);
+    desktop.SetTextDirectly(mrp40.text, u"CQ TEST QQ9QQ/P ");
+    for (int tick = 0; tick < 10; ++tick) core.CwTimerTimer();
+    EXPECT_EQ(rx.pane.WholeText(), u"") << "the tick without MRP40 counted the hold-off down";
+    core.CwTimerTimer();
+    EXPECT_EQ(rx.pane.WholeText(), u"CQ TEST QQ9QQ/P\r\n");
 }
 
 TEST_F(AppCoreTest, CopiesFromTheRxPaneFillTheFieldsAndReachTheLogger) {
@@ -360,7 +367,7 @@ TEST_F(AppCoreTest, StartCwSkimmerConnectsThenTheTickRunsAndAClickFillsAField) {
     // CW Skimmer exits: the next tick drops the link.
     processes.processes = std::vector<platform::ProcessEntry>{};
     core.CwTimerTimer();
-    EXPECT_FALSE(core.Skimmer().Connected());
+    EXPECT_EQ(tcp.state, fakes::FakeTcpLink::State::Idle) << "the link is still up";
 }
 
 TEST_F(AppCoreTest, StartCwSkimmerWhileConnectingCancelsAndTheTickRunsOn) {

@@ -235,7 +235,7 @@ TEST_F(DecoderCaptureTest, ARestartedMrp40IsComparedWithTheLengthLeftBefore) {
     desktop.Destroy(main);
     desktop.ClearLog();
     EXPECT_FALSE(capture.FindDecoderWindow());
-    EXPECT_EQ(capture.DecoderWnd(), platform::kNoWindow);
+    EXPECT_EQ(capture.Light(), DecoderLight::NotFound) << "the window it held is gone";
     EXPECT_EQ(capture.GetDecoderText(), u"");
     EXPECT_TRUE(desktop.Messages().empty());
     EXPECT_EQ(capture.DecoderTextLen(), 5);

@@ -66,6 +66,12 @@ const Scenario kScenarios[] = {
      "x{CR}TO ALL DE SKIMMER \"A\"{CR}|x{LF}TO ALL DE SKIMMER \"B\"{LF}|x{CR}{LF}TO ALL DE SKIMMER \"C\"{CR}{LF}|"
      "x{LF}{CR}TO ALL DE SKIMMER \"D\"",
      "click \"A\" | click \"B\" | click \"C\" | click \"D\""},
+    // CR NUL is a telnet server's bare CR: the NUL belongs to the line end, also in the next read.
+    {"line end CR NUL", "x{CR}{0}TO ALL DE SKIMMER \"A\"{CR}{0}", "click \"A\""},
+    {"CR NUL split", "x{CR}|{0}TO ALL DE SKIMMER \"A\"", "- | click \"A\""},
+    {"CR, an empty read, NUL", "x{CR}||{0}TO ALL DE SKIMMER \"A\"", "- | - | click \"A\""},
+    {"a NUL after the line end's NUL is data", "x{CR}{0}{0}TO ALL DE SKIMMER \"A\"", "-"},
+    {"a NUL that follows no CR is data", "x{LF}{0}TO ALL DE SKIMMER \"A\"|{0}TO ALL DE SKIMMER \"B\"", "- | -"},
     {"several clicks in one read", "TO ALL DE SKIMMER \"A\"{CR}{LF}TO ALL DE SKIMMER \"B\"{CR}{LF}DX de Q1AA{CR}{LF}",
      "click \"B\""},
     {"the last click completed in a read",
@@ -116,7 +122,7 @@ TEST(SkimmerLineReader, Transcripts) {
 
 // However TCP cuts a stream, every greeting is answered once and its one click pops up once.
 TEST(SkimmerLineReader, AStreamCutAtAnyTwoPoints) {
-    for (const std::string end : {"{CR}{LF}", "{CR}", "{LF}"}) {
+    for (const std::string end : {"{CR}{LF}", "{CR}", "{LF}", "{CR}{0}"}) {
         const Bytes stream = Parse("DX de Q1AA: 7012.3 QQ9QQ CW" + end + "Welcome to CW Skimmer" + end +
                                    "DX de Q1AA: 7014.1 Q0XYZ CW" + end + "To ALL de SKIMMER 1234Z : Clicked on \"Q3ZX/P\"" +
                                    end + "DX de Q1AA: 7009.9 QX7KL CW" + end);
@@ -154,6 +160,35 @@ TEST(SkimmerLineReader, NewsWaitsUntilTakenAndTheLatestClickWins) {
     EXPECT_FALSE(reader.HasNews());
     reader.Read(Parse("TO ALL DE SKIMMER \"D\"{CR}{LF}"));
     EXPECT_EQ(Render(reader.TakeNews()), "-") << "the rest of the dropped line was read as a new line";
+}
+
+// The login answers a prompt that has no line end ("Please enter your callsign: "): what the server
+// sends after it starts a line of its own, so a click sent at once is read.
+TEST(SkimmerLineReader, TheLoginEndsThePromptsLine) {
+    struct Case {
+        const char* name;
+        std::string prompt;
+        std::string next;
+        std::string news;
+    };
+    const Case cases[] = {
+        {"prompt", "Welcome to CW Skimmer.{CR}{LF}Please enter your callsign: ", "TO ALL DE SKIMMER \"A\"{CR}{LF}",
+         "click \"A\""},
+        {"prompt of an over-long line", "Welcome{CR}{LF}{pad 5000}", "TO ALL DE SKIMMER \"A\"", "click \"A\""},
+        {"prompt's CR NUL after the login", "Welcome: {CR}", "{0}TO ALL DE SKIMMER \"A\"", "click \"A\""},
+        {"a click cut short before the login goes on", "Welcome{CR}{LF}To ALL de SKI", "MMER \"A\"", "click \"A\""},
+        {"so does a click cut short after its prefix", "Welcome{CR}{LF}TO ALL DE SKIMMER \"A", "B\"", "click \"AB\""},
+        {"an empty line stays empty", "Welcome{CR}{LF}", "TO ALL DE SKIMMER \"A\"", "click \"A\""},
+        {"a greeting after the login is a line of its own", "Welcome, your callsign: ", "Welcome again", "login x1"},
+    };
+    for (const auto& c : cases) {
+        SkimmerLineReader reader;
+        reader.Read(Parse(c.prompt));
+        reader.TakeNews();
+        reader.EndLineAtLogin();
+        reader.Read(Parse(c.next));
+        EXPECT_EQ(Render(reader.TakeNews()), c.news) << c.name;
+    }
 }
 
 }  // namespace

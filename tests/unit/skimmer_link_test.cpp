@@ -19,6 +19,7 @@ namespace {
 using fields::Field;
 using fakes::FakeTcpLink;
 using skimmer::SkimmerLink;
+using namespace std::string_literals;
 
 std::string Narrow(std::u16string_view text) {
     std::string narrow;
@@ -80,6 +81,14 @@ protected:
         return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
     }
     void RunningProcesses(std::vector<platform::ProcessEntry> running) { processes.processes = std::move(running); }
+    // What "Worked" wrote, in order: each the picked text of the click it popped up for, trimmed.
+    std::vector<std::u16string> Worked() const {
+        std::vector<std::u16string> worked;
+        for (const auto& [field, text] : fields.sets) {
+            if (field == Field::CallWKD) worked.push_back(text);
+        }
+        return worked;
+    }
 
     std::vector<std::string> journal;
     FakeTcpLink tcp{journal};
@@ -236,7 +245,7 @@ struct ReadCase {
     std::string read;
     std::string sent;    // everything that went out
     bool popup;
-    std::u16string skimmerCall;  // "OLD" is what the previous click left
+    std::u16string worked;  // what "Worked" then writes (nothing without a popup)
 };
 
 // The reading of lines itself has its transcripts beside the reader; these are what the link makes of it.
@@ -244,32 +253,37 @@ const ReadCase kReads[] = {
     {"upper-case prefix", "", "TO ALL DE SKIMMER \"DL1ABC\"\r\n", "", true, u"DL1ABC"},
     {"mixed-case prefix", "", "To ALL de SKIMMER \"5NN\"\r\n", "", true, u"5NN"},
     {"lower-case prefix", "", "to all de skimmer \"k1abc\"", "", true, u"k1abc"},
-    {"picked text as received", "", "TO ALL DE SKIMMER: spotted \" dl1abc/p \" 7012.3\r\n", "", true, u" dl1abc/p "},
-    {"quote on a later line", "", "TO ALL DE SKIMMER \"DL1\r\nABC\"", "", false, u"OLD"},
+    {"picked text as received", "", "TO ALL DE SKIMMER: spotted \" dl1abc/p \" 7012.3\r\n", "", true, u"dl1abc/p"},
+    {"quote on a later line", "", "TO ALL DE SKIMMER \"DL1\r\nABC\"", "", false, u""},
     {"byte above 127", "", "TO ALL DE SKIMMER \"D\xe9L\"", "", true, u"D\xfffdL"},
     {"two click lines, the last counts", "", "TO ALL DE SKIMMER \"AA1A\"\r\nTO ALL DE SKIMMER \"BB2B\"\r\n", "", true,
      u"BB2B"},
-    {"blank before the prefix", "", " TO ALL DE SKIMMER \"X1X\"", "", false, u"OLD"},
+    {"blank before the prefix", "", " TO ALL DE SKIMMER \"X1X\"", "", false, u""},
     {"a spot line before the click", "", "DX de X1X\r\nTO ALL DE SKIMMER \"X1X\"", "", true, u"X1X"},
     {"click split from its prefix", "TO ALL DE SKI", "MMER \"X1X\"\r\n", "", true, u"X1X"},
     {"click whose line end comes later", "TO ALL DE SKIMMER \"X1X\"", "\r\n", "", false, u"X1X"},
-    {"prefix cut short", "", "TO ALL DE SKIMME", "", false, u"OLD"},
-    {"no quote", "", "TO ALL DE SKIMMER X1X\r\n", "", false, u"OLD"},
-    {"empty quotes", "", "TO ALL DE SKIMMER \"\" \"X1X\"", "", false, u"OLD"},
-    {"no closing quote", "", "TO ALL DE SKIMMER \"X1X\r\n", "", false, u"OLD"},
-    {"greeting", "", "Welcome to CW Skimmer\r\n", "Q0QQ\r\n\n", false, u"OLD"},
-    {"greeting after telnet", "\xff\xf1", "Welcome\r\n", "Q0QQ\r\n", false, u"OLD"},
+    {"prefix cut short", "", "TO ALL DE SKIMME", "", false, u""},
+    {"no quote", "", "TO ALL DE SKIMMER X1X\r\n", "", false, u""},
+    {"empty quotes", "", "TO ALL DE SKIMMER \"\" \"X1X\"", "", false, u""},
+    {"no closing quote", "", "TO ALL DE SKIMMER \"X1X\r\n", "", false, u""},
+    {"greeting", "", "Welcome to CW Skimmer\r\n", "Q0QQ\r\n\n", false, u""},
+    {"greeting after telnet", "\xff\xf1", "Welcome\r\n", "Q0QQ\r\n", false, u""},
     {"telnet in the greeting's read", "",
      "Welcome\xff\xfd\x18",  // IAC DO TERMINAL-TYPE after the greeting, in the same read
-     "\xff\xfb\x18Q0QQ\r\n", false, u"OLD"},
-    {"greeting split", "Wel", "come\r\n", "Q0QQ\r\n\n", false, u"OLD"},
-    {"two greetings in one read, a login each", "", "Welcome\r\nWelcome\r\n", "Q0QQ\r\n\nQ0QQ\r\n\n", false, u"OLD"},
+     "\xff\xfb\x18Q0QQ\r\n", false, u""},
+    {"greeting split", "Wel", "come\r\n", "Q0QQ\r\n\n", false, u""},
+    {"two greetings in one read, a login each", "", "Welcome\r\nWelcome\r\n", "Q0QQ\r\n\nQ0QQ\r\n\n", false, u""},
     {"greeting and click lines", "", "TO ALL DE SKIMMER \"X1X\"\r\nWelcome\r\n", "Q0QQ\r\n\n", true, u"X1X"},
-    {"greeting in the click's line", "", "TO ALL DE SKIMMER \"X1X\" Welcome\r\n", "Q0QQ\r\n\n", false, u"OLD"},
-    {"lower-case greeting", "", "welcome to CW Skimmer\r\n", "", false, u"OLD"},
+    {"greeting in the click's line", "", "TO ALL DE SKIMMER \"X1X\" Welcome\r\n", "Q0QQ\r\n\n", false, u""},
+    {"lower-case greeting", "", "welcome to CW Skimmer\r\n", "", false, u""},
+    {"click right after the login prompt", "Welcome to CW Skimmer.\r\nPlease enter your callsign: ",
+     "TO ALL DE SKIMMER \"X1X\"\r\n", "", true, u"X1X"},
+    {"click after CR NUL", "", "DX de Q1AA\r\0TO ALL DE SKIMMER \"X1X\"\r\0"s, "", true, u"X1X"},
+    {"click after CR NUL split", "DX de Q1AA\r", "\0TO ALL DE SKIMMER \"X1X\""s, "", true, u"X1X"},
 };
 
 TEST_F(SkimmerLinkTest, ReadsTable) {
+    host.choose = skimmer::ids::kPopupWorked;
     for (const auto& c : kReads) {
         Connect();
         ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"OLD\"\r\n"));
@@ -278,12 +292,12 @@ TEST_F(SkimmerLinkTest, ReadsTable) {
         }
         tcp.sent.clear();
         journal.clear();
+        fields.sets.clear();
         ASSERT_TRUE(tcp.Deliver(c.read));
         EXPECT_EQ(Sent(), c.sent) << c.name;
         EXPECT_EQ(Count("popup"), c.popup ? 1 : 0) << c.name;
-        EXPECT_EQ(link.SkimmerCall(), c.skimmerCall) << c.name;
+        EXPECT_EQ(Worked(), c.popup ? std::vector<std::u16string>{c.worked} : std::vector<std::u16string>{}) << c.name;
     }
-    EXPECT_TRUE(fields.sets.empty());  // the menu closed unused every time
 }
 
 TEST_F(SkimmerLinkTest, PopupActionsFillTheirField) {
@@ -357,7 +371,6 @@ TEST_F(SkimmerLinkTest, DataArrivingWhileThePopupIsOpenWaitsForIt) {
             EXPECT_TRUE(tcp.Deliver("\xff\xfd\x18"));  // negotiation is answered at once
             EXPECT_EQ(Sent(), "\xff\xfb\x18");
             EXPECT_TRUE(tcp.Deliver("MMER \"BBB\"\r\nDX de Q1AA\r\n"));
-            EXPECT_EQ(link.SkimmerCall(), u"AAA");
         }
         return skimmer::ids::kPopupHeard;
     };
@@ -371,6 +384,7 @@ TEST_F(SkimmerLinkTest, DataArrivingWhileThePopupIsOpenWaitsForIt) {
     // A greeting meanwhile is answered when the menu closes, before the next popup.
     popups = 0;
     tcp.sent.clear();
+    fields.sets.clear();
     host.whileOpen = [&] {
         if (++popups == 1) {
             EXPECT_TRUE(tcp.Deliver("Welcome\r\nTO ALL DE SKIMMER \"DDD\"\r\n"));
@@ -378,11 +392,11 @@ TEST_F(SkimmerLinkTest, DataArrivingWhileThePopupIsOpenWaitsForIt) {
         } else {
             EXPECT_EQ(Sent(), "Q0QQ\r\n");
         }
-        return 0;
+        return skimmer::ids::kPopupWorked;
     };
     ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
     EXPECT_EQ(popups, 2);
-    EXPECT_EQ(link.SkimmerCall(), u"DDD");
+    EXPECT_EQ(Worked(), (std::vector<std::u16string>{u"AAA", u"DDD"}));
 }
 
 TEST_F(SkimmerLinkTest, DataHeldByThePopupOutlivesThePeerButNotADisconnect) {
@@ -397,11 +411,11 @@ TEST_F(SkimmerLinkTest, DataHeldByThePopupOutlivesThePeerButNotADisconnect) {
             link.SkimmerWatchdog();
             EXPECT_EQ(Count("disconnect"), 0);
         }
-        return 0;
+        return skimmer::ids::kPopupWorked;
     };
     ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
     EXPECT_EQ(popups, 2);
-    EXPECT_EQ(link.SkimmerCall(), u"BBB");
+    EXPECT_EQ(Worked(), (std::vector<std::u16string>{u"AAA", u"BBB"}));
     EXPECT_FALSE(link.Connected());
 
     // CW Skimmer ends while the menu is open: the watchdog's tick drops what was held.
@@ -414,12 +428,13 @@ TEST_F(SkimmerLinkTest, DataHeldByThePopupOutlivesThePeerButNotADisconnect) {
             link.SkimmerWatchdog();
             EXPECT_EQ(Count("disconnect"), 1);
         }
-        return 0;
+        return skimmer::ids::kPopupWorked;
     };
     tcp.sent.clear();
+    fields.sets.clear();
     ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
     EXPECT_EQ(popups, 1);
-    EXPECT_EQ(link.SkimmerCall(), u"AAA");
+    EXPECT_EQ(Worked(), std::vector<std::u16string>{u"AAA"}) << "the click held when the link dropped was acted on";
     EXPECT_EQ(Sent(), "");
 }
 
@@ -437,11 +452,11 @@ TEST_F(SkimmerLinkTest, AFloodWhileThePopupIsOpenLosesNoClick) {
             EXPECT_TRUE(tcp.Deliver(spots));
             EXPECT_TRUE(tcp.Deliver(std::string(1 << 20, 'x') + "TO ALL DE SKIMMER \"XXX\"\r\n"));
         }
-        return 0;
+        return skimmer::ids::kPopupWorked;
     };
     ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
     EXPECT_EQ(popups, 2);
-    EXPECT_EQ(link.SkimmerCall(), u"BBB");
+    EXPECT_EQ(Worked(), (std::vector<std::u16string>{u"AAA", u"BBB"}));
 }
 
 // --- The watchdog ---

@@ -8,6 +8,7 @@
 #include "app/main_menu.h"
 #include "app/window_ids.h"
 #include "platform/win32/wide.h"
+#include "ui/light_queries.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/group_panel.h"
@@ -24,8 +25,6 @@ using ui::win32::CreateControl;
 
 constexpr int kClientWidth = 573;
 constexpr int kSaveRight = 345;  // the right edge of "Save QSO"
-
-static_assert(ids::kQueryFieldLight == ui::win32::kQueryLight);
 
 UINT_PTR TimerId(app::Timer timer) { return static_cast<UINT_PTR>(timer) + 1; }
 
@@ -164,7 +163,7 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             else if (wParam == TimerId(app::Timer::CwTimer)) core_.CwTimerTimer();
             else if (wParam == TimerId(app::Timer::SkimmerRetry)) core_.SkimmerRetryTimer();
             return 0;
-        case ids::kQueryMenuMark:
+        case ui::kQueryMenuMark:
             if (const ui::win32::ThemePainter* painter = ui::win32::ThemePainter::Current()) {
                 return static_cast<LRESULT>(painter->Menus().MarkOf(static_cast<UINT>(wParam)));
             }

@@ -61,7 +61,7 @@ void PaintFrame(HWND hwnd, const FrameState& frame) {
 LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     FrameState* frame = StateOf(hwnd);
     switch (message) {
-        case kQueryLight:
+        case kQueryFieldLight:
             return frame->state;
         case WM_NCPAINT: {
             const LRESULT result = CallWindowProcW(frame->control, hwnd, message, wParam, lParam);

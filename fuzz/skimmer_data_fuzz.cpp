@@ -59,7 +59,7 @@ std::optional<std::u16string> ClickOf(std::span<const std::uint8_t> line) {
 
 // What each read is expected to bring: a line counts at the first point where what has arrived of
 // it (no more than `limit` bytes) greets or clicks, such points being the end of every read and the
-// line's own end.
+// line's own end. CR, LF and CR NUL end a line.
 std::vector<SkimmerNews> Expected(std::span<const std::uint8_t> stream, const std::vector<std::size_t>& readEnds,
                                   std::size_t limit) {
     std::vector<SkimmerNews> expected(readEnds.size());
@@ -89,6 +89,8 @@ std::vector<SkimmerNews> Expected(std::span<const std::uint8_t> stream, const st
         if (end == stream.size()) break;
         judge(end, readHolding(end));
         start = end + 1;
+        // A NUL right after a CR is the rest of that line end, as a telnet server sends a bare CR.
+        if (stream[end] == 13 && start < stream.size() && stream[start] == 0) ++start;
     }
     return expected;
 }

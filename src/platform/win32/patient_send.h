@@ -11,8 +11,9 @@ namespace corvane::win32 {
 // receiver may take its time, even ask its user a question meanwhile; only when it has answered
 // nothing at all for `silenceLimitMs` is the wait given up (NoAnswer: the message may still be
 // handled later). A limit of 0 only queues the message. A window that goes while the message is
-// queued may or may not have handled it: NoAnswer too; Gone only when it was not there to take it. While waiting, Corvane's own windows are repainted and messages sent to them are
-// handled, but no input or timer runs, so no handler starts in the middle of this one.
+// queued may or may not have handled it: NoAnswer too; Gone only when it was not there to take it.
+// While waiting, Corvane's own windows are repainted and messages sent to them are handled, but no
+// input or timer runs, so no handler starts in the middle of this one.
 platform::Reply SendWhileWorking(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, unsigned silenceLimitMs);
 
 }  // namespace corvane::win32

@@ -53,8 +53,12 @@ void EntryKeeper::SaveTried(const entry::EntryTexts& texts, entry::SaveResult re
 }
 
 void EntryKeeper::PostState(bool closedNormally, const entry::EntryTexts& texts) {
-    const EntryState state{++sequence_, closedNormally, texts};
-    background_.Post([&files = files_, folder = folder_, state] { return WriteEntryState(files, folder, state); });
+    // Numbered when written, not when posted: a state dropped for a newer one must not make two
+    // writes in a row go over the same file, or a power loss in the second would leave neither whole.
+    // Only the job's one thread touches the number once the first job is posted.
+    background_.Post([&files = files_, folder = folder_, &sequence = sequence_, closedNormally, texts] {
+        return WriteEntryState(files, folder, EntryState{++sequence, closedNormally, texts});
+    });
 }
 
 void EntryKeeper::GiveUp() {

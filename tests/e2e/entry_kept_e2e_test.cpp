@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,9 +31,22 @@ class EntryKept : public DeskTest {
   // The state is written off Corvane's window thread, into two files in turn: a kill is aimed after
   // the write it must survive.
   std::string StateFiles() const { return FileText(L"corvane-entry-1.state") + FileText(L"corvane-entry-2.state"); }
+  // The file of the higher number on its second line: the state a start brings back.
+  std::string NewestState() const {
+    std::string newest;
+    unsigned long long highest = 0;
+    for (const wchar_t* name : {L"corvane-entry-1.state", L"corvane-entry-2.state"}) {
+      const std::string text = FileText(name);
+      const std::size_t line = text.find("\r\n");
+      if (line == std::string::npos) continue;
+      const unsigned long long number = std::strtoull(text.c_str() + line + 2, nullptr, 10);
+      if (newest.empty() || number > highest) newest = text, highest = number;
+    }
+    return newest;
+  }
   void WaitUntilStateHolds(const std::string& text) {
-    ASSERT_TRUE(WaitUntil([&] { return StateFiles().find(text) != std::string::npos; }))
-        << "the state files never held " << text << "; they hold: " << StateFiles();
+    ASSERT_TRUE(WaitUntil([&] { return NewestState().find(text) != std::string::npos; }))
+        << "the newest state never held " << text << "; the state files hold: " << StateFiles();
   }
   void KillAndStartAgain() {
     corvane_.End();

@@ -2,10 +2,12 @@
 // any two of its steps; with a background job that runs at once and a clock that is set by hand.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/background_job.h"
 #include "platform/file_store.h"
@@ -37,13 +39,19 @@ private:
     std::optional<platform::FileResult> Refusal(std::u16string_view path) const;
 };
 
-// Runs each job as it is posted, as the real one does with nothing else waiting.
+// Runs each job as it is posted, as the real one does with nothing else waiting; while `holding`, a
+// job waits (a newer one taking its place, as the real one drops it) until RunWaiting.
 class FakeBackgroundJob : public platform::BackgroundJob {
 public:
     void Post(std::function<platform::FileResult()> job) override {
         ++posted;
-        last_ = job();
+        if (holding) waiting_ = std::move(job);
+        else last_ = job();
     }
+    void RunWaiting() {
+        if (waiting_) last_ = std::exchange(waiting_, nullptr)();
+    }
+    bool holding = false;
     void Finish() override { ++finished; }
     platform::FileResult LastResult() override { return last_; }
 
@@ -52,6 +60,7 @@ public:
 
 private:
     platform::FileResult last_ = platform::FileResult::Done;
+    std::function<platform::FileResult()> waiting_;
 };
 
 class FakeUtcClock : public platform::UtcClock {

@@ -119,6 +119,20 @@ TEST_F(EntryKeeperTest, KilledAfterTheLoggerSavedButBeforeTheFieldsWereClearedIt
     EXPECT_EQ(Journal(*second), std::string(kJournalHeader) + kEntryLine + "saved\r\n");
 }
 
+// A state dropped for a newer one must not make the next write go over the file the last one went to:
+// a power loss in the middle of that write would leave no whole state at all.
+TEST_F(EntryKeeperTest, WritesAlternateBetweenTheTwoFilesWhateverWasDropped) {
+    Desk& run = *first;
+    run.core.FormCreate();  // the first state, written at once
+    run.background.holding = true;
+    run.window.Type(run.core.Panel(), Field::CallHRD, u"dl");  // two states posted, the first dropped
+    run.background.RunWaiting();
+    for (const char16_t* name : {u"C:\\Radio\\corvane-entry-1.state", u"C:\\Radio\\corvane-entry-2.state"}) {
+        EXPECT_TRUE(run.files.Bytes(name).has_value()) << "each file holds one of the last two states";
+    }
+    EXPECT_EQ(StartAgain().Fields(), (entry::EntryTexts{u"DL", u"", u"", u""}));
+}
+
 // Each outcome of a save writes its line before the fields are cleared.
 struct SaveCase {
     const char* name;

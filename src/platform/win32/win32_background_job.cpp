@@ -7,6 +7,12 @@ namespace corvane::win32 {
 
 namespace {
 
+// Between two jobs the thread rests a moment, and what is posted meanwhile comes down to the newest.
+// A write for every keystroke, though on another thread, made the keystrokes themselves slower under
+// Wine (the wineserver serves one request at a time, and waking this thread is a trip too): 1.2x to
+// 1.3x a plain relay, against 0.9x to 1.1x without the writes.
+constexpr DWORD kRestMs = 150;
+
 class Locked {
 public:
     explicit Locked(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
@@ -37,7 +43,8 @@ void Win32BackgroundJob::Post(std::function<platform::FileResult()> job) {
         waiting_ = std::move(job);
         if (!thread_) thread_ = CreateThread(nullptr, 0, &ThreadMain, this, 0, nullptr);
         if (thread_) {
-            WakeAllConditionVariable(&changed_);
+            // Waking a resting thread would cost the trips the rest is there to save.
+            if (!resting_) WakeAllConditionVariable(&changed_);
             return;
         }
     }
@@ -47,7 +54,10 @@ void Win32BackgroundJob::Post(std::function<platform::FileResult()> job) {
 
 void Win32BackgroundJob::Finish() {
     Locked held(lock_);
+    hurry_ = true;
+    WakeAllConditionVariable(&changed_);
     while (running_ || (waiting_ && thread_)) SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+    hurry_ = false;
 }
 
 platform::FileResult Win32BackgroundJob::LastResult() {
@@ -78,6 +88,12 @@ void Win32BackgroundJob::RunJobs() {
         running_ = false;
         last_ = result;
         WakeAllConditionVariable(&changed_);
+        const DWORD restFrom = GetTickCount();
+        resting_ = true;
+        for (DWORD rested = 0; thread_ && !stopping_ && !hurry_ && rested < kRestMs; rested = GetTickCount() - restFrom) {
+            SleepConditionVariableSRW(&changed_, &lock_, kRestMs - rested, 0);
+        }
+        resting_ = false;
     }
 }
 

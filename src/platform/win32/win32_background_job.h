@@ -28,6 +28,8 @@ private:
     std::function<platform::FileResult()> waiting_;
     bool running_ = false;
     bool stopping_ = false;
+    bool hurry_ = false;    // Finish is waiting: no rest before the job that waits
+    bool resting_ = false;  // between two jobs: a post need not wake the thread
     platform::FileResult last_ = platform::FileResult::Done;
     HANDLE thread_ = nullptr;
 };

@@ -16,6 +16,8 @@ using std::chrono::milliseconds;
 constexpr milliseconds kTimer1Interval{500};
 constexpr milliseconds kTimer2Interval{1000};
 constexpr milliseconds kCwTimerInterval{500};
+// US English, so the letters typed are the ones a callsign needs.
+constexpr std::u16string_view kUsEnglishLayout = u"00000409";
 
 }  // namespace
 
@@ -35,6 +37,7 @@ AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const R
 }
 
 void AppCore::FormCreate() {
+    host_.ActivateKeyboardLayout(kUsEnglishLayout);
     host_.StartTimer(Timer::Timer1, kTimer1Interval);
     ShowMenuLights();
     settings_.FormCreate(SettingsForm::Main, host_, this);

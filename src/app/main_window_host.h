@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 
 #include "entry/entry_view.h"
 #include "ui/light_mark.h"
@@ -16,6 +17,8 @@ enum class Timer { Timer1, Timer2, CwTimer, SkimmerRetry };
 class MainWindowHost : public entry::EntryView, public ui::PlacedWindow {
 public:
     // Starting a timer that runs restarts nothing: its period goes on.
+    // Loads the keyboard layout of that name and makes it the active one (the old one is not restored).
+    virtual void ActivateKeyboardLayout(std::u16string_view) {}
     virtual void StartTimer(Timer timer, std::chrono::milliseconds interval) = 0;
     virtual void StopTimer(Timer timer) = 0;
     virtual bool HideBoxChecked() = 0;

@@ -20,7 +20,11 @@ public:
     void FocusField(fields::Field field) override { focus = field; }
     void ShowFieldLight(fields::Field field, entry::Light light) override { lights[field] = light; }
 
+    void ActivateKeyboardLayout(std::u16string_view layout) override { calls.push_back(u"layout " + std::u16string(layout)); }
+    // What was asked of the window at start, in order: the layout activated, a timer started.
+    std::vector<std::u16string> calls;
     void StartTimer(app::Timer timer, std::chrono::milliseconds interval) override {
+        calls.push_back(u"timer");
         running.insert(timer);
         intervals[timer] = interval;
     }

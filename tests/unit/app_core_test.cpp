@@ -1,6 +1,8 @@
 // The application core over fakes: a whole session, the two Start items, and closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_error.h"
 #include "fakes/app_core_over_fakes.h"
 #include "fakes/fake_logger_tree.h"
@@ -118,6 +120,13 @@ TEST_F(AppCoreTest, ARefusedLaunchLeavesTheDecoderTickStopped) {
     EXPECT_THROW(core.S1Click(), AppError);
     EXPECT_FALSE(window.Running(Timer::CwTimer));
     EXPECT_EQ(window.rxWindowShown, 0);
+}
+
+TEST_F(AppCoreTest, TheUsEnglishKeyboardLayoutIsActivatedFirstAtStart) {
+    core.FormCreate();
+    ASSERT_FALSE(window.calls.empty());
+    EXPECT_EQ(window.calls.front(), u"layout 00000409");
+    EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), u"layout 00000409"), 1);
 }
 
 TEST_F(AppCoreTest, ARefusedCwSkimmerLaunchIsReportedAndTriesNoConnection) {

@@ -112,11 +112,14 @@ void TfrmMain::CreateControls() {
 }
 
 void TfrmMain::FormCreate() {
-    // US English, so the letters typed are the ones a callsign needs; the old layout is not restored.
-    LoadKeyboardLayoutW(L"00000409", KLF_ACTIVATE);
     core_.FormCreate();
     // Key preview is the event loop's PreTranslateMessage, switched on from here.
     SetFocus(fields_[0]);
+}
+
+void TfrmMain::ActivateKeyboardLayout(std::u16string_view layout) {
+    // The result is not looked at: a layout that cannot be had leaves the one in use.
+    LoadKeyboardLayoutW(ToWide(layout).c_str(), KLF_ACTIVATE);
 }
 
 bool TfrmMain::IsOwnDescendant(HWND hwnd) const { return hwnd && GetAncestor(hwnd, GA_ROOT) == Hwnd(); }

@@ -52,6 +52,7 @@ private:
     void ShowFieldLight(fields::Field field, entry::Light light) override;
     void ShowMenuMark(int commandId, ui::LightMark mark) override;
     void EndProgram() override;
+    void ActivateKeyboardLayout(std::u16string_view layout) override;
     ui::TopLeft RestoredTopLeft() const override { return Form::RestoredTopLeft(); }
     void MoveTopLeft(ui::TopLeft at) override { Form::MoveTopLeft(at); }
 

@@ -17,27 +17,44 @@ cmake --build --preset fuzz -j2 || exit 1
 
 out=build/fuzz
 mkdir -p "$out/findings" "$out/logs"
-failed=()
-# One target per seed folder; what a run learns goes to build/fuzz/corpus, never into the seeds.
-for seeds in fuzz/corpus/*/; do
+rm -f "$out"/logs/*.verdict
+# Two targets at a time, as many as CI has cores; each writes its verdict to a file of its own.
+jobs=2
+run_target() {
+  local seeds=$1 target binary log
   target=$(basename "$seeds")
   binary=$out/fuzz/fuzz_$target
   log=$out/logs/$target.log
   mkdir -p "$out/corpus/$target"
   if [[ ! -x $binary ]]; then
-    echo "fuzz: $target: no target was built for these seeds"
-    failed+=("$target")
-    continue
+    echo "fuzz: $target: no target was built for these seeds" >"$out/logs/$target.verdict"
+    return 1
   fi
   # -timeout: one input that runs this long is a hang; -rss_limit_mb: one that needs this much is a finding.
   if "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$out/findings/$target-" "$out/corpus/$target" "$seeds" >"$log" 2>&1; then
-    echo "fuzz: $target: $(grep -o 'Done [0-9]* runs' "$log" | tail -1 | cut -d' ' -f2) inputs, no finding"
+    echo "fuzz: $target: $(grep -o 'Done [0-9]* runs' "$log" | tail -1 | cut -d' ' -f2) inputs, no finding" \
+      >"$out/logs/$target.verdict"
   else
-    echo "fuzz: $target: FINDING (log $log, input in $out/findings/):"
-    grep -E -m1 -A30 'invariant broken|: Failure$|runtime error|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)' "$log" || tail -30 "$log"
-    failed+=("$target")
+    { echo "fuzz: $target: FINDING (log $log, input in $out/findings/):"
+      grep -E -m1 -A30 'invariant broken|: Failure$|runtime error|ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)' "$log" ||
+        tail -30 "$log"; } >"$out/logs/$target.verdict"
+    return 1
   fi
+}
+
+# One target per seed folder; what a run learns goes to build/fuzz/corpus, never into the seeds.
+targets=()
+for seeds in fuzz/corpus/*/; do
+  targets+=("$(basename "$seeds")")
+  while (($(jobs -rp | wc -l) >= jobs)); do wait -n; done
+  run_target "$seeds" &
+done
+wait
+failed=()
+for target in "${targets[@]}"; do
+  cat "$out/logs/$target.verdict"
+  grep -q ', no finding$' "$out/logs/$target.verdict" || failed+=("$target")
 done
 
 if ((${#failed[@]})); then

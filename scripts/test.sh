@@ -15,10 +15,12 @@ sanitized=$?
 bash scripts/fuzz.sh 10
 fuzzed=$?
 
-# shellcheck source=scripts/wine-env.sh
-source scripts/wine-env.sh --headless || exit 1
+# Two desks, so that two suites run at once, each with a desktop of its own.
+# shellcheck source=scripts/wine-desks.sh
+source scripts/wine-desks.sh 2 || exit 1
 # Each Wine test has its own time limit; this bounds them all, should every one of them hang.
-ctest --test-dir build/windows --output-on-failure --stop-time "$(date -d '+45 minutes' +%H:%M:%S)"
+ctest --test-dir build/windows --output-on-failure -j2 --resource-spec-file "$PWD/build/wine-desks.json" \
+  --stop-time "$(date -d '+45 minutes' +%H:%M:%S)"
 windows=$?
 
 echo "test: native unit tests $( ((native)) && echo FAILED || echo passed )," \

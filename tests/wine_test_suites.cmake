@@ -15,6 +15,9 @@ set(WINE_SUITE_TIMEOUT 300)
 #   pixels, which a window of another suite could cover; and any window shown on it (made visible,
 #   shown, or a dialog of the system's), which can take the focus or cover another suite's;
 # - port_7300: the fixed port of CW Skimmer's telnet server.
+# Run with several desks (scripts/wine-desks.sh: a Wine prefix and an X display each, counted in
+# CORVANE_WINE_DESKS), a suite takes a desk of its own instead of the desktop lock, ctest's
+# --resource-spec-file hands the desks out, and tests/e2e/run-e2e.sh puts the suite on its desk.
 set(WINE_DESKTOP_USE "SendInput|SetForegroundWindow|SetActiveWindow|SetFocus|SetCursorPos|GetForegroundWindow|BitBlt|ClientPixels|WS_VISIBLE|ShowWindow|\\.Show\\(|MessageBox|PickProgram")
 set(WINE_PORT_7300_USE "7300|SkimmerStandIn|StartSkimmer")
 
@@ -38,12 +41,30 @@ function(add_wine_test_suites prefix)
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES suites)
-  foreach(suite ${suites})
-    add_test(NAME ${prefix}.${suite} COMMAND ${arg_COMMAND} --gtest_filter=${suite}.*:*/${suite}.*)
-    set_tests_properties(${prefix}.${suite} PROPERTIES TIMEOUT ${WINE_SUITE_TIMEOUT})
-    if(locks_${suite})
-      list(REMOVE_DUPLICATES locks_${suite})
-      set_tests_properties(${prefix}.${suite} PROPERTIES RESOURCE_LOCK "${locks_${suite}}")
-    endif()
+  # The entries are written for ctest to read when it loads the tests, so that whether there are
+  # desks is asked per run, not per build.
+  set(command "")
+  foreach(word ${arg_COMMAND})
+    string(APPEND command " [==[${word}]==]")
   endforeach()
+  set(entries "")
+  foreach(suite ${suites})
+    set(test "[==[${prefix}.${suite}]==]")
+    set(locks ${locks_${suite}})
+    list(REMOVE_DUPLICATES locks)
+    set(desk_locks ${locks})
+    list(REMOVE_ITEM desk_locks desktop)
+    string(APPEND entries
+      "add_test(${test}${command} [==[--gtest_filter=${suite}.*:*/${suite}.*]==])\n"
+      "set_tests_properties(${test} PROPERTIES TIMEOUT ${WINE_SUITE_TIMEOUT}"
+      " WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"
+      "if(DEFINED ENV{CORVANE_WINE_DESKS})\n"
+      "  set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS desks:1 RESOURCE_LOCK [==[${desk_locks}]==])\n"
+      "else()\n"
+      "  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK [==[${locks}]==])\n"
+      "endif()\n")
+  endforeach()
+  set(entries_file ${CMAKE_CURRENT_BINARY_DIR}/${prefix}_suites.cmake)
+  file(GENERATE OUTPUT ${entries_file} CONTENT "${entries}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${entries_file})
 endfunction()

@@ -5,6 +5,7 @@
 #include "app/error_report.h"
 #include "app/light_marks.h"
 #include "app/program_launcher.h"
+#include "app/settings_file.h"
 #include "app/window_ids.h"
 
 namespace corvane::app {
@@ -23,8 +24,8 @@ constexpr std::u16string_view kUsEnglishLayout = u"00000409";
 
 AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const RxWindowParts& rxWindow)
     : platform_(platform),
-      settings_(platform.profile, platform.module),
       host_(host),
+      settings_(platform.profile, platform.module, SettingsForm::Main, this),
       rxPane_(rxWindow.pane),
       bridge_(platform.windows),
       keeper_(platform.files, platform.background, platform.clock, platform.boxes),
@@ -40,7 +41,7 @@ void AppCore::FormCreate() {
     host_.ActivateKeyboardLayout(kUsEnglishLayout);
     host_.StartTimer(Timer::Timer1, kTimer1Interval);
     ShowMenuLights();
-    settings_.FormCreate(SettingsForm::Main, host_, this);
+    settings_.FormCreate(host_);
     if (const auto texts = keeper_.Start(AppDir(platform_.module))) panel_.RestoreEntry(*texts);
 }
 
@@ -48,7 +49,7 @@ void AppCore::FormClose() {
     if (closing_) return;
     closing_ = true;
     try {
-        settings_.FormClose(SettingsForm::Main, host_, this);
+        settings_.FormClose(host_);
     } catch (const AppError& error) {
         // The close is abandoned and the window stays. The report is shown while the close is
         // still under way, so the logger watch's ticks do not pile up one report per second.
@@ -121,27 +122,27 @@ void AppCore::ShowWarning(std::u16string_view text, std::u16string_view caption)
     platform_.boxes.Show(text, caption, platform::BoxIcon::Warning);
 }
 
-void AppCore::SetControlValue(int control, const SettingValue& value) {
-    switch (control) {
-        case ids::kCbHide:
+void AppCore::SetControlValue(SettingPlace place, const SettingValue& value) {
+    switch (place) {
+        case SettingPlace::CbHide:
             // Only a change to checked is a click; unchecked is how the box was created.
             if (std::get<bool>(value)) {
                 host_.CheckHideBox();
                 cbHideClick(true);
             }
-            break;
-        case ids::kMenuStartMrp40: mrpPath_ = std::get<std::u16string>(value); break;
-        case ids::kMenuStartSkimmer: skimmerPath_ = std::get<std::u16string>(value); break;
-        default: break;
+            return;
+        case SettingPlace::MrpPath: mrpPath_ = std::get<std::u16string>(value); return;
+        case SettingPlace::SkimmerPath: skimmerPath_ = std::get<std::u16string>(value); return;
+        default: ThrowNotHeld(place);
     }
 }
 
-SettingValue AppCore::ControlValue(int control) {
-    switch (control) {
-        case ids::kCbHide: return host_.HideBoxChecked();
-        case ids::kMenuStartMrp40: return mrpPath_;
-        case ids::kMenuStartSkimmer: return skimmerPath_;
-        default: return std::int32_t{0};
+SettingValue AppCore::ControlValue(SettingPlace place) {
+    switch (place) {
+        case SettingPlace::CbHide: return host_.HideBoxChecked();
+        case SettingPlace::MrpPath: return mrpPath_;
+        case SettingPlace::SkimmerPath: return skimmerPath_;
+        default: ThrowNotHeld(place);
     }
 }
 

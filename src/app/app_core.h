@@ -7,7 +7,6 @@
 #include "app/entry_keeper.h"
 #include "app/form_settings.h"
 #include "app/main_window_host.h"
-#include "app/settings_file.h"
 #include "entry/entry_panel.h"
 #include "logger/logger_bridge.h"
 #include "logger/logger_watch.h"
@@ -73,17 +72,14 @@ public:
     entry::EntryPanel& Panel() { return panel_; }
     // The RX window's pane and menu report to the RX window's logic itself.
     rx::RxWindowCore& RxWindow() { return rxWindow_; }
-    // Where the other two windows read and write their settings.
-    FormSettings& Settings() { return settings_; }
-
 
 private:
     // logger::WatchHost
     void StartTimer2() override;
     void CloseMainWindow() override { FormClose(); }
     // FormControls: the main window's keys other than its position.
-    void SetControlValue(int control, const SettingValue& value) override;
-    SettingValue ControlValue(int control) override;
+    void SetControlValue(SettingPlace place, const SettingValue& value) override;
+    SettingValue ControlValue(SettingPlace place) override;
     // skimmer::SkimmerHost
     int PopUpAtCursor(ui::MenuTable menu) override { return host_.PopUpAtCursor(menu); }
     void StartRetryTimer(std::chrono::milliseconds pause) override { host_.StartTimer(Timer::SkimmerRetry, pause); }
@@ -95,8 +91,8 @@ private:
     void StartDecoderTick();
 
     PlatformServices platform_;
-    FormSettings settings_;
     MainWindowHost& host_;
+    FormSettings settings_;  // the main window's
     rx::RxPane& rxPane_;
     logger::LoggerBridge bridge_;
     EntryKeeper keeper_;  // before the panel that tells it

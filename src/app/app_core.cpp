@@ -88,14 +88,8 @@ void AppCore::ConnectingChanged(bool connecting) {
 }
 
 void AppCore::ShowMenuLights() {
-    // Only a change redraws the menu bar: the decoder tick's own cost stays as it was.
-    const auto show = [this](int command, ui::LightMark mark, ui::LightMark& shown) {
-        if (mark == shown) return;
-        shown = mark;
-        host_.ShowMenuMark(command, mark);
-    };
-    show(ids::kMenuStartMrp40, MarkOf(capture_.Light()), mrpMark_);
-    show(ids::kMenuStartSkimmer, MarkOf(skimmer_.Light()), skimmerMark_);
+    host_.ShowMenuMark(ids::kMenuStartMrp40, MarkOf(capture_.Light()));
+    host_.ShowMenuMark(ids::kMenuStartSkimmer, MarkOf(skimmer_.Light()));
 }
 
 void AppCore::S1Click() {

@@ -105,7 +105,6 @@ private:
 
     std::u16string mrpPath_, skimmerPath_;  // as read at start; used until the next start
     bool closing_ = false;                  // a close under way is not started again by Timer2
-    ui::LightMark mrpMark_ = ui::LightMark::None, skimmerMark_ = ui::LightMark::None;  // as shown
 };
 
 }  // namespace corvane::app

@@ -29,7 +29,8 @@ public:
     virtual int PopUpAtCursor(ui::MenuTable menu) = 0;
     // While connecting, "Start CW Skimmer" offers to cancel instead.
     virtual void ShowSkimmerConnecting(bool connecting) = 0;
-    // The state mark beside a menu bar item's caption; called only when it changes.
+    // The state mark beside a menu bar item's caption, told on every decoder tick; the bar is drawn
+    // again only when a mark changes.
     virtual void ShowMenuMark(int commandId, ui::LightMark mark) = 0;
     // Destroys the main window, which ends the event loop and the program.
     virtual void EndProgram() = 0;

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "app/main_window_host.h"
 #include "entry/entry_panel.h"
 #include "fakes/fake_desktop.h"
+#include "ui/menu_marks.h"
 
 namespace corvane::fakes {
 
@@ -37,7 +39,10 @@ public:
         return popupChoice;
     }
     void ShowSkimmerConnecting(bool connecting) override { skimmerConnecting = connecting; }
-    void ShowMenuMark(int commandId, ui::LightMark mark) override { menuMarks[commandId] = mark; }
+    // As the real window keeps them: the bar is drawn again only when a mark changes.
+    void ShowMenuMark(int commandId, ui::LightMark mark) override {
+        if (menuMarks.Set(commandId, mark)) ++barDrawings;
+    }
     void EndProgram() override { ended = true; }
     ui::TopLeft RestoredTopLeft() const override { return at; }
     void MoveTopLeft(ui::TopLeft to) override { at = to; }
@@ -62,7 +67,8 @@ public:
     std::vector<std::size_t> popups;  // the size of each menu popped up
     int popupChoice = 0;              // what the listener picks from the next popup
     bool skimmerConnecting = false;
-    std::map<int, ui::LightMark> menuMarks;  // by command; absent: never shown
+    ui::MenuMarks menuMarks{app::kMarkedMenuItems};
+    int barDrawings = 0;  // how often a changed mark had the bar drawn again
     bool hideBox = false;
     int rxWindowShown = 0;
     bool ended = false;

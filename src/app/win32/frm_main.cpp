@@ -61,21 +61,19 @@ constexpr void (entry::EntryPanel::*kDblClick[])() = {
 }  // namespace
 
 TfrmMain::TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow)
-    : core_({platform.windows, platform.profile, platform.module, platform.shell, platform.boxes, platform.processes,
+    : menuMarks_(app::kMarkedMenuItems),
+      core_({platform.windows, platform.profile, platform.module, platform.shell, platform.boxes, platform.processes,
              platform.tcp, platform.files, platform.background, platform.clock},
             *this, rxWindow) {}
 
 void TfrmMain::Create() {
-    if (const ui::win32::ThemePainter* painter = ui::win32::ThemePainter::Current()) {
-        painter->Menus().CarryMark(ids::kMenuStartMrp40);
-        painter->Menus().CarryMark(ids::kMenuStartSkimmer);
-    }
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kMainClass),
                 .caption = reinterpret_cast<const wchar_t*>(ids::kMainCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
                 .clientWidth = kClientWidth,
                 .clientHeight = 100,
                 .menu = ui::win32::BuildMenuBar(app::kMainMenu),
+                .barMarks = &menuMarks_,
                 .icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON")});
     CreateControls();
     FormCreate();
@@ -167,10 +165,7 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             else if (wParam == TimerId(app::Timer::SkimmerRetry)) core_.SkimmerRetryTimer();
             return 0;
         case ui::kQueryMenuMark:
-            if (const ui::win32::ThemePainter* painter = ui::win32::ThemePainter::Current()) {
-                return static_cast<LRESULT>(painter->Menus().MarkOf(static_cast<UINT>(wParam)));
-            }
-            return 0;
+            return static_cast<LRESULT>(menuMarks_.Of(static_cast<int>(wParam)).value_or(ui::LightMark::None));
         case WM_ACTIVATE:
             // The field is remembered as it takes the focus, so it is known however the focus left
             // (a disabled window loses it before it is deactivated). Activation gives it back, by a
@@ -268,9 +263,7 @@ void TfrmMain::ShowFieldLight(Field field, entry::Light light) {
 }
 
 void TfrmMain::ShowMenuMark(int commandId, ui::LightMark mark) {
-    if (const ui::win32::ThemePainter* painter = ui::win32::ThemePainter::Current()) {
-        painter->Menus().SetMark(Hwnd(), static_cast<UINT>(commandId), mark);
-    }
+    if (menuMarks_.Set(commandId, mark)) DrawMenuBar(Hwnd());
 }
 
 void TfrmMain::EndProgram() { DestroyWindow(Hwnd()); }

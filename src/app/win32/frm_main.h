@@ -8,6 +8,7 @@
 #include "app/app_core.h"
 #include "app/main_window_host.h"
 #include "platform/win32/win32_platform.h"
+#include "ui/menu_marks.h"
 #include "ui/win32/form.h"
 
 namespace corvane::win32 {
@@ -59,6 +60,7 @@ private:
     std::optional<fields::Field> FieldOf(HWND hwnd) const;
     bool IsOwnDescendant(HWND hwnd) const;
 
+    ui::MenuMarks menuMarks_;  // what the menu bar's Start items show
     app::AppCore core_;
     std::array<HWND, 4> fields_{};  // in the order of fields::Field
     HWND cbHide_ = nullptr;

@@ -22,18 +22,19 @@ constexpr std::u16string_view kUsEnglishLayout = u"00000409";
 
 }  // namespace
 
-AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const RxWindowParts& rxWindow)
+AppCore::AppCore(const PlatformServices& platform, const MainWindowParts& mainWindow, const RxWindowParts& rxWindow)
     : platform_(platform),
-      host_(host),
+      host_(mainWindow.host),
+      placed_(mainWindow.placed),
       settings_(platform.profile, platform.module, SettingsForm::Main, this),
       rxPane_(rxWindow.pane),
       bridge_(platform.windows),
       keeper_(platform.files, platform.background, platform.clock, platform.boxes),
-      panel_(host, bridge_, platform.boxes),
+      panel_(mainWindow.fields, bridge_, platform.boxes),
       watch_(bridge_, *this, panel_, panel_),
       capture_(platform.windows),
       rxWindow_(rxWindow.view, flow_, panel_),
-      skimmer_(platform.tcp, platform.processes, panel_, *this) {
+      skimmer_(platform.tcp, platform.processes, panel_, platform.boxes, mainWindow.skimmer, *this) {
     panel_.SetRecord(keeper_);
 }
 
@@ -41,7 +42,7 @@ void AppCore::FormCreate() {
     host_.ActivateKeyboardLayout(kUsEnglishLayout);
     host_.StartTimer(Timer::Timer1, kTimer1Interval);
     ShowMenuLights();
-    settings_.FormCreate(host_);
+    settings_.FormCreate(placed_);
     if (const auto texts = keeper_.Start(AppDir(platform_.module))) panel_.RestoreEntry(*texts);
 }
 
@@ -49,7 +50,7 @@ void AppCore::FormClose() {
     if (closing_) return;
     closing_ = true;
     try {
-        settings_.FormClose(host_);
+        settings_.FormClose(placed_);
     } catch (const AppError& error) {
         // The close is abandoned and the window stays. The report is shown while the close is
         // still under way, so the logger watch's ticks do not pile up one report per second.
@@ -58,7 +59,8 @@ void AppCore::FormClose() {
         return;
     }
     keeper_.Closed();
-    watch_.MainWindowClosed();
+    // The last step: the contest window is never left hidden.
+    bridge_.ShowContestWindow(true);
     host_.EndProgram();
 }
 
@@ -112,9 +114,7 @@ void AppCore::S2Click() {
     skimmer_.StartConnecting();
 }
 
-void AppCore::ShowWarning(std::u16string_view text, std::u16string_view caption) {
-    platform_.boxes.Show(text, caption, platform::BoxIcon::Warning);
-}
+void AppCore::HideBoxClicked(bool checked) { bridge_.ShowContestWindow(!checked); }
 
 void AppCore::SetControlValue(SettingPlace place, const SettingValue& value) {
     switch (place) {
@@ -122,7 +122,7 @@ void AppCore::SetControlValue(SettingPlace place, const SettingValue& value) {
             // Only a change to checked is a click; unchecked is how the box was created.
             if (std::get<bool>(value)) {
                 host_.CheckHideBox();
-                cbHideClick(true);
+                HideBoxClicked(true);
             }
             return;
         case SettingPlace::MrpPath: mrpPath_ = std::get<std::u16string>(value); return;

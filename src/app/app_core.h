@@ -48,9 +48,9 @@ struct RxWindowParts {
 
 // Plain C++ over the platform seams and the windows' small interfaces, so that every sequence runs,
 // and is tested, without a window. The window classes route their events here.
-class AppCore : logger::WatchHost, FormControls, skimmer::SkimmerHost {
+class AppCore : logger::WatchHost, FormControls, skimmer::SkimmerLinkEvents {
 public:
-    AppCore(const PlatformServices& platform, MainWindowHost& host, const RxWindowParts& rxWindow);
+    AppCore(const PlatformServices& platform, const MainWindowParts& mainWindow, const RxWindowParts& rxWindow);
 
     // The main window's creation: Timer1 runs from here, then its settings are read, then an entry
     // that outlived a crash comes back.
@@ -63,15 +63,18 @@ public:
     void Timer2Timer();
     // The decoder tick: MRP40's new text into the RX pane, then the skimmer watchdog.
     void CwTimerTimer();
-    void SkimmerRetryTimer() { skimmer_.RetryTimerTimer(); }
     void S1Click();  // "Start MRP40"
     void S2Click();  // "Start CW Skimmer"; while connecting, it cancels
-    void cbHideClick(bool checked) { watch_.cbHideClick(checked); }
+    // The click action of "Hide Contest Window Quorlog": the logger's contest window is hidden while
+    // the box is checked and shown once it is not.
+    void HideBoxClicked(bool checked);
 
     // The entry panel is the one way to set a field (read-back, RX copies, skimmer popup).
     entry::EntryPanel& Panel() { return panel_; }
     // The RX window's pane and menu report to the RX window's logic itself.
     rx::RxWindowCore& RxWindow() { return rxWindow_; }
+    // The retry timer that the main window runs for the link reports to the link itself.
+    skimmer::SkimmerLink& Skimmer() { return skimmer_; }
 
 private:
     // logger::WatchHost
@@ -80,11 +83,7 @@ private:
     // FormControls: the main window's keys other than its position.
     void SetControlValue(SettingPlace place, const SettingValue& value) override;
     SettingValue ControlValue(SettingPlace place) override;
-    // skimmer::SkimmerHost
-    int PopUpAtCursor(ui::MenuTable menu) override { return host_.PopUpAtCursor(menu); }
-    void StartRetryTimer(std::chrono::milliseconds pause) override { host_.StartTimer(Timer::SkimmerRetry, pause); }
-    void StopRetryTimer() override { host_.StopTimer(Timer::SkimmerRetry); }
-    void ShowWarning(std::u16string_view text, std::u16string_view caption) override;
+    // skimmer::SkimmerLinkEvents: "Start CW Skimmer" offers to cancel, and its mark follows.
     void ConnectingChanged(bool connecting) override;
     // The menu bar's marks follow the decoder tick and the connection attempts.
     void ShowMenuLights();
@@ -92,6 +91,7 @@ private:
 
     PlatformServices platform_;
     MainWindowHost& host_;
+    ui::PlacedWindow& placed_;
     FormSettings settings_;  // the main window's
     rx::RxPane& rxPane_;
     logger::LoggerBridge bridge_;

@@ -226,8 +226,8 @@ TEST_F(AppCoreTest, SavedHideLeavesALoggerStartedLaterVisibleUntilTheBoxIsClicke
     ASSERT_TRUE(window.Running(Timer::Timer2));
     EXPECT_TRUE(desktop.IsVisible(tree.contest));
 
-    core.cbHideClick(false);
-    core.cbHideClick(true);
+    core.HideBoxClicked(false);
+    core.HideBoxClicked(true);
     EXPECT_FALSE(desktop.IsVisible(tree.contest));
 }
 
@@ -252,6 +252,18 @@ TEST_F(AppCoreTest, ACloseAskedForWhileItsReportIsOpenDoesNothing) {
     core.FormClose();
     EXPECT_GT(profile.Calls().size(), before);
     EXPECT_EQ(shell.boxes.size(), 2u);
+}
+
+TEST_F(AppCoreTest, HideBoxHidesAndShowsAndCloseAlwaysShows) {
+    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+    core.FormCreate();
+    core.HideBoxClicked(true);
+    EXPECT_FALSE(desktop.IsVisible(tree.contest));
+    core.HideBoxClicked(false);
+    EXPECT_TRUE(desktop.IsVisible(tree.contest));
+    core.HideBoxClicked(true);
+    core.FormClose();
+    EXPECT_TRUE(desktop.IsVisible(tree.contest));
 }
 
 // MRP40 as Corvane finds it: a window titled so, whose fourth child holds the decoded text.

@@ -3,6 +3,7 @@
 
 #include "app/light_marks.h"
 #include "app/window_ids.h"
+#include "entry/field_light.h"
 #include "fakes/app_core_over_fakes.h"
 #include "ui/menu_marks.h"
 
@@ -85,7 +86,7 @@ TEST(LightMarks, EachStateShowsItsOwnMark) {
         {Light::NotDelivered, LightMark::Cross}, // dashed
         {Light::InDoubt, LightMark::HalfDisc},  // dotted
     };
-    for (const auto& [light, mark] : fields) EXPECT_EQ(MarkOf(light), mark) << static_cast<int>(light);
+    for (const auto& [light, mark] : fields) EXPECT_EQ(entry::MarkOf(light), mark) << static_cast<int>(light);
     using rx::DecoderLight;
     const std::pair<DecoderLight, LightMark> mrp40[] = {
         {DecoderLight::NotLooked, LightMark::None},

@@ -21,7 +21,7 @@ public:
         }
     }
     void FocusField(corvane::fields::Field) override {}
-    void ShowFieldLight(corvane::fields::Field, corvane::entry::Light) override {}
+    void ShowFieldLight(corvane::fields::Field, corvane::entry::Light, corvane::ui::LightMark) override {}
 
 private:
     static std::size_t Index(corvane::fields::Field field) { return static_cast<std::size_t>(field); }

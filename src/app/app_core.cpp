@@ -5,6 +5,7 @@
 #include "app/error_report.h"
 #include "app/light_marks.h"
 #include "app/program_launcher.h"
+#include "app/settings_file.h"
 #include "app/window_ids.h"
 
 namespace corvane::app {
@@ -21,18 +22,19 @@ constexpr std::u16string_view kUsEnglishLayout = u"00000409";
 
 }  // namespace
 
-AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const RxWindowParts& rxWindow)
+AppCore::AppCore(const PlatformServices& platform, const MainWindowParts& mainWindow, const RxWindowParts& rxWindow)
     : platform_(platform),
-      settings_(platform.profile, platform.module),
-      host_(host),
+      host_(mainWindow.host),
+      placed_(mainWindow.placed),
+      settings_(platform.profile, platform.module, SettingsForm::Main, this),
       rxPane_(rxWindow.pane),
       bridge_(platform.windows),
       keeper_(platform.files, platform.background, platform.clock, platform.boxes),
-      panel_(host, bridge_, platform.boxes),
+      panel_(mainWindow.fields, bridge_, platform.boxes),
       watch_(bridge_, *this, panel_, panel_),
       capture_(platform.windows),
       rxWindow_(rxWindow.view, flow_, panel_),
-      skimmer_(platform.tcp, platform.processes, panel_, *this) {
+      skimmer_(platform.tcp, platform.processes, panel_, platform.boxes, mainWindow.skimmer, *this) {
     panel_.SetRecord(keeper_);
 }
 
@@ -40,7 +42,7 @@ void AppCore::FormCreate() {
     host_.ActivateKeyboardLayout(kUsEnglishLayout);
     host_.StartTimer(Timer::Timer1, kTimer1Interval);
     ShowMenuLights();
-    settings_.FormCreate(SettingsForm::Main, host_, this);
+    settings_.FormCreate(placed_);
     if (const auto texts = keeper_.Start(AppDir(platform_.module))) panel_.RestoreEntry(*texts);
 }
 
@@ -48,7 +50,7 @@ void AppCore::FormClose() {
     if (closing_) return;
     closing_ = true;
     try {
-        settings_.FormClose(SettingsForm::Main, host_, this);
+        settings_.FormClose(placed_);
     } catch (const AppError& error) {
         // The close is abandoned and the window stays. The report is shown while the close is
         // still under way, so the logger watch's ticks do not pile up one report per second.
@@ -57,7 +59,8 @@ void AppCore::FormClose() {
         return;
     }
     keeper_.Closed();
-    watch_.MainWindowClosed();
+    // The last step: the contest window is never left hidden.
+    bridge_.ShowContestWindow(true);
     host_.EndProgram();
 }
 
@@ -87,14 +90,8 @@ void AppCore::ConnectingChanged(bool connecting) {
 }
 
 void AppCore::ShowMenuLights() {
-    // Only a change redraws the menu bar: the decoder tick's own cost stays as it was.
-    const auto show = [this](int command, ui::LightMark mark, ui::LightMark& shown) {
-        if (mark == shown) return;
-        shown = mark;
-        host_.ShowMenuMark(command, mark);
-    };
-    show(ids::kMenuStartMrp40, MarkOf(capture_.Light()), mrpMark_);
-    show(ids::kMenuStartSkimmer, MarkOf(skimmer_.Light()), skimmerMark_);
+    host_.ShowMenuMark(ids::kMenuStartMrp40, MarkOf(capture_.Light()));
+    host_.ShowMenuMark(ids::kMenuStartSkimmer, MarkOf(skimmer_.Light()));
 }
 
 void AppCore::S1Click() {
@@ -117,31 +114,29 @@ void AppCore::S2Click() {
     skimmer_.StartConnecting();
 }
 
-void AppCore::ShowWarning(std::u16string_view text, std::u16string_view caption) {
-    platform_.boxes.Show(text, caption, platform::BoxIcon::Warning);
-}
+void AppCore::HideBoxClicked(bool checked) { bridge_.ShowContestWindow(!checked); }
 
-void AppCore::SetControlValue(int control, const SettingValue& value) {
-    switch (control) {
-        case ids::kCbHide:
+void AppCore::SetControlValue(SettingPlace place, const SettingValue& value) {
+    switch (place) {
+        case SettingPlace::CbHide:
             // Only a change to checked is a click; unchecked is how the box was created.
             if (std::get<bool>(value)) {
                 host_.CheckHideBox();
-                cbHideClick(true);
+                HideBoxClicked(true);
             }
-            break;
-        case ids::kMenuStartMrp40: mrpPath_ = std::get<std::u16string>(value); break;
-        case ids::kMenuStartSkimmer: skimmerPath_ = std::get<std::u16string>(value); break;
-        default: break;
+            return;
+        case SettingPlace::MrpPath: mrpPath_ = std::get<std::u16string>(value); return;
+        case SettingPlace::SkimmerPath: skimmerPath_ = std::get<std::u16string>(value); return;
+        default: ThrowNotHeld(place);
     }
 }
 
-SettingValue AppCore::ControlValue(int control) {
-    switch (control) {
-        case ids::kCbHide: return host_.HideBoxChecked();
-        case ids::kMenuStartMrp40: return mrpPath_;
-        case ids::kMenuStartSkimmer: return skimmerPath_;
-        default: return std::int32_t{0};
+SettingValue AppCore::ControlValue(SettingPlace place) {
+    switch (place) {
+        case SettingPlace::CbHide: return host_.HideBoxChecked();
+        case SettingPlace::MrpPath: return mrpPath_;
+        case SettingPlace::SkimmerPath: return skimmerPath_;
+        default: ThrowNotHeld(place);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "app/entry_keeper.h"
 #include "app/form_settings.h"
 #include "app/main_window_host.h"
-#include "app/settings_file.h"
 #include "entry/entry_panel.h"
 #include "logger/logger_bridge.h"
 #include "logger/logger_watch.h"
@@ -49,9 +48,9 @@ struct RxWindowParts {
 
 // Plain C++ over the platform seams and the windows' small interfaces, so that every sequence runs,
 // and is tested, without a window. The window classes route their events here.
-class AppCore : logger::WatchHost, FormControls, skimmer::SkimmerHost {
+class AppCore : logger::WatchHost, FormControls, skimmer::SkimmerLinkEvents {
 public:
-    AppCore(const PlatformServices& platform, MainWindowHost& host, const RxWindowParts& rxWindow);
+    AppCore(const PlatformServices& platform, const MainWindowParts& mainWindow, const RxWindowParts& rxWindow);
 
     // The main window's creation: Timer1 runs from here, then its settings are read, then an entry
     // that outlived a crash comes back.
@@ -64,39 +63,36 @@ public:
     void Timer2Timer();
     // The decoder tick: MRP40's new text into the RX pane, then the skimmer watchdog.
     void CwTimerTimer();
-    void SkimmerRetryTimer() { skimmer_.RetryTimerTimer(); }
     void S1Click();  // "Start MRP40"
     void S2Click();  // "Start CW Skimmer"; while connecting, it cancels
-    void cbHideClick(bool checked) { watch_.cbHideClick(checked); }
+    // The click action of "Hide Contest Window Quorlog": the logger's contest window is hidden while
+    // the box is checked and shown once it is not.
+    void HideBoxClicked(bool checked);
 
     // The entry panel is the one way to set a field (read-back, RX copies, skimmer popup).
     entry::EntryPanel& Panel() { return panel_; }
     // The RX window's pane and menu report to the RX window's logic itself.
     rx::RxWindowCore& RxWindow() { return rxWindow_; }
-    // Where the other two windows read and write their settings.
-    FormSettings& Settings() { return settings_; }
-
+    // The retry timer that the main window runs for the link reports to the link itself.
+    skimmer::SkimmerLink& Skimmer() { return skimmer_; }
 
 private:
     // logger::WatchHost
     void StartTimer2() override;
     void CloseMainWindow() override { FormClose(); }
     // FormControls: the main window's keys other than its position.
-    void SetControlValue(int control, const SettingValue& value) override;
-    SettingValue ControlValue(int control) override;
-    // skimmer::SkimmerHost
-    int PopUpAtCursor(ui::MenuTable menu) override { return host_.PopUpAtCursor(menu); }
-    void StartRetryTimer(std::chrono::milliseconds pause) override { host_.StartTimer(Timer::SkimmerRetry, pause); }
-    void StopRetryTimer() override { host_.StopTimer(Timer::SkimmerRetry); }
-    void ShowWarning(std::u16string_view text, std::u16string_view caption) override;
+    void SetControlValue(SettingPlace place, const SettingValue& value) override;
+    SettingValue ControlValue(SettingPlace place) override;
+    // skimmer::SkimmerLinkEvents: "Start CW Skimmer" offers to cancel, and its mark follows.
     void ConnectingChanged(bool connecting) override;
     // The menu bar's marks follow the decoder tick and the connection attempts.
     void ShowMenuLights();
     void StartDecoderTick();
 
     PlatformServices platform_;
-    FormSettings settings_;
     MainWindowHost& host_;
+    ui::PlacedWindow& placed_;
+    FormSettings settings_;  // the main window's
     rx::RxPane& rxPane_;
     logger::LoggerBridge bridge_;
     EntryKeeper keeper_;  // before the panel that tells it
@@ -109,7 +105,6 @@ private:
 
     std::u16string mrpPath_, skimmerPath_;  // as read at start; used until the next start
     bool closing_ = false;                  // a close under way is not started again by Timer2
-    ui::LightMark mrpMark_ = ui::LightMark::None, skimmerMark_ = ui::LightMark::None;  // as shown
 };
 
 }  // namespace corvane::app

@@ -2,7 +2,7 @@
 #include "app/error_report.h"
 
 #include "app/path_text.h"
-#include "platform/ascii.h"
+#include "text/ascii.h"
 
 namespace corvane::app {
 

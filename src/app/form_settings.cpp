@@ -1,108 +1,83 @@
-// The three windows' stored values: what their creation and close read and write, and what each
-// key binds to (the window's position or one of its controls), from one table.
+// A window's stored values, as its creation reads them and its close writes them: the rows of the
+// settings table that name the window, each taken to or from where it lives.
 #include "app/form_settings.h"
 
-#include <array>
-#include <cstddef>
+#include <stdexcept>
 
-#include "app/window_ids.h"
+#include "app/settings_file.h"
 
 namespace corvane::app {
 namespace {
 
-enum class Target { Top, Left, Control };
-
-struct Binding {
-    Setting setting;
-    Target target;
-    int control = 0;
-};
-
-constexpr std::size_t kMostBindings = 5;
-
-struct FormPlan {
-    SettingsForm form;
-    SettingsAccess created, closed;
-    std::array<Binding, kMostBindings> bindings;
-};
-
-using S = Setting;
-// The main window's decoder paths bind to the Start items that launch them: read at start-up,
-// used until the next start, never written by the main window.
-constexpr std::array kForms{
-    FormPlan{SettingsForm::Main, SettingsAccess::MainCreated, SettingsAccess::MainClosed,
-             {{{S::MainTop, Target::Top},
-               {S::MainLeft, Target::Left},
-               {S::MainHide, Target::Control, ids::kCbHide},
-               {S::MrpPath, Target::Control, ids::kMenuStartMrp40},
-               {S::SkimmerPath, Target::Control, ids::kMenuStartSkimmer}}}},
-    FormPlan{SettingsForm::Settings, SettingsAccess::SettingsCreated, SettingsAccess::SettingsClosed,
-             {{{S::SettingsTop, Target::Top},
-               {S::SettingsLeft, Target::Left},
-               {S::MrpPath, Target::Control, ids::kEdPathMRP},
-               {S::SkimmerPath, Target::Control, ids::kEdPathCWSkimmer}}}},
-    FormPlan{SettingsForm::Rx, SettingsAccess::RxCreated, SettingsAccess::RxClosed,
-             {{{S::RxTop, Target::Top}, {S::RxLeft, Target::Left}}}},
-};
-
-const FormPlan& PlanOf(SettingsForm form) {
-    for (const FormPlan& plan : kForms) {
-        if (plan.form == form) return plan;
+SettingValue ReadValue(IniFile& file, const SettingRow& row) {
+    switch (row.encoding) {
+        case Encoding::Integer:
+            return file.ReadInteger(row.section, row.key, row.defaultNumber);
+        case Encoding::Boolean:
+            return file.ReadBool(row.section, row.key, row.defaultNumber != 0);
+        case Encoding::String:
+            break;
     }
-    // Every form has a row; reaching here means the table lost one.
-    return kForms.front();
+    return file.ReadString(row.section, row.key, u"");
 }
 
-// One access's keys, each taken to or from what it binds to.
-class BoundForm : public SettingsHolder {
-public:
-    BoundForm(const FormPlan& plan, ui::PlacedWindow& window, FormControls* controls)
-        : plan_(plan), window_(window), controls_(controls) {}
-
-    void Apply(Setting setting, const SettingValue& value) override {
-        const Binding& binding = Of(setting);
-        if (binding.target == Target::Control) {
-            if (controls_) controls_->SetControlValue(binding.control, value);
+// A holder handing back a value of the wrong type is a programming fault; std::get reports it.
+void WriteValue(IniFile& file, const SettingRow& row, const SettingValue& value) {
+    switch (row.encoding) {
+        case Encoding::Integer:
+            file.WriteInteger(row.section, row.key, std::get<std::int32_t>(value));
             return;
-        }
-        ui::TopLeft at = window_.RestoredTopLeft();
-        (binding.target == Target::Top ? at.top : at.left) = std::get<std::int32_t>(value);
-        window_.MoveTopLeft(at);
+        case Encoding::Boolean:
+            file.WriteBool(row.section, row.key, std::get<bool>(value));
+            return;
+        case Encoding::String:
+            file.WriteString(row.section, row.key, std::get<std::u16string>(value));
+            return;
     }
-
-    SettingValue Current(Setting setting) override {
-        const Binding& binding = Of(setting);
-        if (binding.target == Target::Control) return controls_ ? controls_->ControlValue(binding.control) : std::int32_t{0};
-        const ui::TopLeft at = window_.RestoredTopLeft();
-        return binding.target == Target::Top ? at.top : at.left;
-    }
-
-private:
-    const Binding& Of(Setting setting) const {
-        for (const Binding& binding : plan_.bindings) {
-            if (binding.setting == setting) return binding;
-        }
-        // An access carries only keys its form binds; reaching here means the tables disagree.
-        return plan_.bindings.front();
-    }
-
-    const FormPlan& plan_;
-    ui::PlacedWindow& window_;
-    FormControls* controls_;
-};
+}
 
 }  // namespace
 
-void FormSettings::FormCreate(SettingsForm form, ui::PlacedWindow& window, FormControls* controls) {
-    const FormPlan& plan = PlanOf(form);
-    BoundForm bound(plan, window, controls);
-    RunSettingsAccess(plan.created, bound, profile_, module_);
+void ThrowNotHeld(SettingPlace place) {
+    throw std::logic_error("a setting names a place its window does not hold: " +
+                           std::to_string(static_cast<int>(place)));
 }
 
-void FormSettings::FormClose(SettingsForm form, ui::PlacedWindow& window, FormControls* controls) {
-    const FormPlan& plan = PlanOf(form);
-    BoundForm bound(plan, window, controls);
-    RunSettingsAccess(plan.closed, bound, profile_, module_);
+void FormSettings::FormCreate(ui::PlacedWindow& window) {
+    // The path is worked out afresh each time and nothing is kept, so every access sees the file as it is now.
+    IniFile file(profile_, SettingsFilePath(module_));
+    for (const SettingRow& row : kSettingRows) {
+        // Applied before the next read: applying one value may change what the window does next.
+        if (row.form == form_) Apply(row, ReadValue(file, row), window);
+    }
+}
+
+void FormSettings::FormClose(ui::PlacedWindow& window) {
+    IniFile file(profile_, SettingsFilePath(module_));
+    for (const SettingRow& row : kSettingRows) {
+        if (row.form == form_ && row.kept == Kept::ReadAndWritten) WriteValue(file, row, Current(row, window));
+    }
+}
+
+void FormSettings::Apply(const SettingRow& row, const SettingValue& value, ui::PlacedWindow& window) {
+    if (!IsEdge(row.place)) {
+        Controls(row.place).SetControlValue(row.place, value);
+        return;
+    }
+    ui::TopLeft at = window.RestoredTopLeft();
+    (row.place == SettingPlace::Top ? at.top : at.left) = std::get<std::int32_t>(value);
+    window.MoveTopLeft(at);
+}
+
+SettingValue FormSettings::Current(const SettingRow& row, const ui::PlacedWindow& window) {
+    if (!IsEdge(row.place)) return Controls(row.place).ControlValue(row.place);
+    const ui::TopLeft at = window.RestoredTopLeft();
+    return row.place == SettingPlace::Top ? at.top : at.left;
+}
+
+FormControls& FormSettings::Controls(SettingPlace place) {
+    if (!controls_) ThrowNotHeld(place);
+    return *controls_;
 }
 
 }  // namespace corvane::app

@@ -1,50 +1,56 @@
-// The three windows' stored values: what their creation and close read and write, and what each
-// key binds to (the window's position or one of its controls), from one table.
+// A window's stored values, as its creation reads them and its close writes them: the rows of the
+// settings table that name the window, each taken to or from where it lives.
 #pragma once
 
-#include "app/settings_file.h"
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "app/settings_table.h"
 #include "platform/profile.h"
 #include "ui/window_position.h"
 
 namespace corvane::app {
 
-enum class SettingsForm { Main, Settings, Rx };
+// An integer for Encoding::Integer, a bool for Boolean, a string for String.
+using SettingValue = std::variant<std::int32_t, bool, std::u16string>;
 
-// The controls a window's keys bind to, by control id: a check box's state, an edit's text. A
-// window whose keys are its position alone passes none.
+// What a window holds of its keys besides its position: its controls' states and texts, and for
+// the main window the paths its Start actions launch.
 class FormControls {
 public:
     virtual ~FormControls() = default;
     // A value read is set at once, before the next key is read.
-    virtual void SetControlValue(int control, const SettingValue& value) = 0;
-    virtual SettingValue ControlValue(int control) = 0;
+    virtual void SetControlValue(SettingPlace place, const SettingValue& value) = 0;
+    virtual SettingValue ControlValue(SettingPlace place) = 0;
 };
 
-// The settings file as the windows reach it; nothing of it is kept between two accesses.
-class FormSettings {
-public:
-    FormSettings(platform::Profile& profile, platform::ModulePath& module) : profile_(profile), module_(module) {}
+// A row naming a place its window does not hold is a fault of the table, raised as std::logic_error.
+[[noreturn]] void ThrowNotHeld(SettingPlace place);
 
-    // The window's creation: its keys read and bound.
-    void FormCreate(SettingsForm form, ui::PlacedWindow& window, FormControls* controls = nullptr);
-    // The window's close: its keys written. A refused write raises AppError, the later keys left unwritten.
-    void FormClose(SettingsForm form, ui::PlacedWindow& window, FormControls* controls = nullptr);
+// One window's keys over the settings file; nothing of the file is kept between two accesses.
+class FormSettings : public ui::WindowSettings {
+public:
+    // `controls` may be left out by a window whose keys are its position alone.
+    FormSettings(platform::Profile& profile, platform::ModulePath& module, SettingsForm form,
+                 FormControls* controls = nullptr)
+        : profile_(profile), module_(module), form_(form), controls_(controls) {}
+
+    // The window's creation: its keys read, each applied before the next is read.
+    void FormCreate(ui::PlacedWindow& window) override;
+    // The window's close: its kept keys written. A refused write raises AppError, the later keys
+    // left unwritten.
+    void FormClose(ui::PlacedWindow& window) override;
 
 private:
+    void Apply(const SettingRow& row, const SettingValue& value, ui::PlacedWindow& window);
+    SettingValue Current(const SettingRow& row, const ui::PlacedWindow& window);
+    FormControls& Controls(SettingPlace place);
+
     platform::Profile& profile_;
     platform::ModulePath& module_;
-};
-
-// One window's settings, for a window that knows no more of them than ui::WindowSettings.
-class SettingsOfForm : public ui::WindowSettings {
-public:
-    SettingsOfForm(FormSettings& settings, SettingsForm form) : settings_(settings), form_(form) {}
-    void FormCreate(ui::PlacedWindow& window) override { settings_.FormCreate(form_, window); }
-    void FormClose(ui::PlacedWindow& window) override { settings_.FormClose(form_, window); }
-
-private:
-    FormSettings& settings_;
     SettingsForm form_;
+    FormControls* controls_;
 };
 
 }  // namespace corvane::app

@@ -1,4 +1,4 @@
-// The mark each state shows: beside the menu bar's Start items, and as the frame of each entry field.
+// The mark each state shows beside the menu bar's Start items.
 #include "app/light_marks.h"
 
 namespace corvane::app {
@@ -21,16 +21,6 @@ LightMark MarkOf(skimmer::SkimmerLight light) {
         case skimmer::SkimmerLight::Connecting: return LightMark::HalfDisc;
         case skimmer::SkimmerLight::Connected: return LightMark::Disc;
         case skimmer::SkimmerLight::Dropped: return LightMark::Cross;
-    }
-    return LightMark::None;
-}
-
-LightMark MarkOf(entry::Light light) {
-    switch (light) {
-        case entry::Light::NeverPushed: return LightMark::None;
-        case entry::Light::Delivered: return LightMark::Disc;
-        case entry::Light::NotDelivered: return LightMark::Cross;
-        case entry::Light::InDoubt: return LightMark::HalfDisc;
     }
     return LightMark::None;
 }

@@ -17,4 +17,7 @@ inline constexpr std::array<ui::MenuItem, 3> kMainMenu{{
     {ids::kMenuSettings, u"Settings"},
 }};
 
+// The items that carry a state mark beside their caption: MRP40's and CW Skimmer's.
+inline constexpr std::array kMarkedMenuItems{ids::kMenuStartMrp40, ids::kMenuStartSkimmer};
+
 }  // namespace corvane::app

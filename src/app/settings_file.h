@@ -1,11 +1,10 @@
-// The settings file "corvane.ini" beside the executable: value encodings and the six accesses.
+// The settings file "corvane.ini" beside the executable: where it is, and its value encodings.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "platform/profile.h"
 
@@ -40,25 +39,5 @@ private:
     platform::Profile& profile_;
     std::u16string path_;
 };
-
-// Every value the settings file holds, named by what it belongs to.
-enum class Setting { MainTop, MainLeft, MainHide, MrpPath, SkimmerPath, SettingsTop, SettingsLeft, RxTop, RxLeft };
-using SettingValue = std::variant<std::int32_t, bool, std::u16string>;
-
-// The window (or program state) an access reads into or writes from.
-class SettingsHolder {
-public:
-    virtual ~SettingsHolder() = default;
-    // A value read is applied at once, before the next key is read.
-    virtual void Apply(Setting setting, const SettingValue& value) = 0;
-    virtual SettingValue Current(Setting setting) = 0;
-};
-
-enum class SettingsAccess { MainCreated, MainClosed, SettingsCreated, SettingsClosed, RxCreated, RxClosed };
-
-// Runs one access: AppDir, open, its keys in their fixed order, release. Closing accesses throw
-// AppError at the first refused write, leaving the later keys unwritten.
-void RunSettingsAccess(SettingsAccess access, SettingsHolder& holder, platform::Profile& profile,
-                       platform::ModulePath& module);
 
 }  // namespace corvane::app

@@ -14,7 +14,7 @@ namespace corvane::entry {
 // as a number (none: a callsign, only trimmed).
 struct CopyRow {
     int command;
-    Field field;
+    fields::Field field;
     std::optional<char16_t> forN;
 };
 

@@ -10,39 +10,39 @@ namespace corvane::entry {
 
 namespace {
 
-constexpr std::array kTabOrder{Field::CallHRD, Field::NR1, Field::CallWKD, Field::NR2};
+constexpr std::array kTabOrder{fields::Field::CallHRD, fields::Field::NR1, fields::Field::CallWKD, fields::Field::NR2};
 // The order "Clear" empties them in, and with them the logger's controls.
-constexpr std::array kClearOrder{Field::CallHRD, Field::CallWKD, Field::NR1, Field::NR2};
+constexpr std::array kClearOrder{fields::Field::CallHRD, fields::Field::CallWKD, fields::Field::NR1, fields::Field::NR2};
 // The worked number may be missing; the other three make the entry.
-constexpr std::array kRequired{Field::CallHRD, Field::NR1, Field::CallWKD};
+constexpr std::array kRequired{fields::Field::CallHRD, fields::Field::NR1, fields::Field::CallWKD};
 
 }  // namespace
 
-void EntryPanel::SetField(Field field, std::u16string_view text) {
+void EntryPanel::SetField(fields::Field field, std::u16string_view text) {
     if (view_.FieldText(field) == text) return;
     view_.SetFieldText(field, text);
     Push(field, view_.FieldText(field));
 }
 
-void EntryPanel::ClearField(Field field) {
+void EntryPanel::ClearField(fields::Field field) {
     view_.SetFieldText(field, u"");
     Push(field, u"");
 }
 
-void EntryPanel::FieldChanged(Field field) { Push(field, view_.FieldText(field)); }
+void EntryPanel::FieldChanged(fields::Field field) { Push(field, view_.FieldText(field)); }
 
-void EntryPanel::FieldKeyPress(Field field, char16_t key) {
-    if (key == kEnter && (field == Field::CallWKD || field == Field::NR2)) btnSaveQSOClick();
+void EntryPanel::FieldKeyPress(fields::Field field, char16_t key) {
+    if (key == kEnter && (field == fields::Field::CallWKD || field == fields::Field::NR2)) Save();
 }
 
 void EntryPanel::FormKeyPress(char16_t key) {
     if (key != kEscape) return;
     ClearAll();
-    view_.FocusField(Field::CallHRD);
+    view_.FocusField(fields::Field::CallHRD);
 }
 
-void EntryPanel::btnSaveQSOClick() {
-    for (Field required : kRequired) {
+void EntryPanel::Save() {
+    for (fields::Field required : kRequired) {
         if (view_.FieldText(required).empty()) {
             boxes_.Show(kMissingValues, platform::kWarningCaption, platform::BoxIcon::Warning);
             return;
@@ -57,12 +57,12 @@ void EntryPanel::btnSaveQSOClick() {
         return;
     }
     ClearAll();
-    view_.FocusField(Field::CallHRD);
+    view_.FocusField(fields::Field::CallHRD);
 }
 
 bool EntryPanel::EntryHeld() {
     bool held = true;
-    for (Field field : kTabOrder) {
+    for (fields::Field field : kTabOrder) {
         if (NeedsCatchUp(FieldLight(field))) Push(field, view_.FieldText(field));
         held = held && HeldForSave(FieldLight(field), view_.FieldText(field).empty());
     }
@@ -85,9 +85,7 @@ EntryPanel::SaveTry EntryPanel::TrySave() {
     return {SaveResult::Saved, {}};
 }
 
-void EntryPanel::btnClearClick() { ClearAll(); }
-
-void EntryPanel::TabKey(std::optional<Field> focused, bool backwards) {
+void EntryPanel::TabKey(std::optional<fields::Field> focused, bool backwards) {
     std::size_t next = 0;
     if (focused) {
         const auto at = static_cast<std::size_t>(std::find(kTabOrder.begin(), kTabOrder.end(), *focused) - kTabOrder.begin());
@@ -97,10 +95,10 @@ void EntryPanel::TabKey(std::optional<Field> focused, bool backwards) {
 }
 
 void EntryPanel::ClearAll() {
-    for (Field field : kClearOrder) ClearField(field);
+    for (fields::Field field : kClearOrder) ClearField(field);
 }
 
-void EntryPanel::Push(Field field, std::u16string_view text) {
+void EntryPanel::Push(fields::Field field, std::u16string_view text) {
     SetLight(field, LightAfterPush(bridge_.Push(field, text)));
     // Every change of a field is pushed with its whole text, so this copy follows the fields without
     // asking the window for the other three on every keystroke.
@@ -109,23 +107,23 @@ void EntryPanel::Push(Field field, std::u16string_view text) {
 }
 
 void EntryPanel::RestoreEntry(const EntryTexts& texts) {
-    for (Field field : kTabOrder) {
+    for (fields::Field field : kTabOrder) {
         view_.SetFieldText(field, texts[static_cast<std::size_t>(field)]);
         shown_[static_cast<std::size_t>(field)] = view_.FieldText(field);
         SetLight(field, Light::InDoubt);
     }
 }
 
-void EntryPanel::SetLight(Field field, Light light) {
+void EntryPanel::SetLight(fields::Field field, Light light) {
     Light& shown = lights_[static_cast<std::size_t>(field)];
     // Most pushes leave the light as it was: the window is asked for nothing then.
     if (shown == light) return;
     shown = light;
-    view_.ShowFieldLight(field, light);
+    view_.ShowFieldLight(field, light, MarkOf(light));
 }
 
 void EntryPanel::LoggerWindowGone(logger::LoggerWindow window) {
-    for (Field field : kTabOrder) {
+    for (fields::Field field : kTabOrder) {
         if (WindowOf(field) != window) continue;
         catchingUp_[static_cast<std::size_t>(field)] = false;
         SetLight(field, LightAfterWindowGone(FieldLight(field)));
@@ -133,7 +131,7 @@ void EntryPanel::LoggerWindowGone(logger::LoggerWindow window) {
 }
 
 void EntryPanel::LoggerWindowBack(logger::LoggerWindow window) {
-    for (Field field : kTabOrder) {
+    for (fields::Field field : kTabOrder) {
         if (WindowOf(field) == window) catchingUp_[static_cast<std::size_t>(field)] = NeedsCatchUp(FieldLight(field));
     }
     CatchUp(window);
@@ -142,7 +140,7 @@ void EntryPanel::LoggerWindowBack(logger::LoggerWindow window) {
 void EntryPanel::LoggerWindowSettling(logger::LoggerWindow window) { CatchUp(window); }
 
 void EntryPanel::CatchUp(logger::LoggerWindow window) {
-    for (Field field : kTabOrder) {
+    for (fields::Field field : kTabOrder) {
         bool& catchingUp = catchingUp_[static_cast<std::size_t>(field)];
         if (WindowOf(field) != window || !catchingUp) continue;
         if (FieldLight(field) != Light::Delivered) Push(field, view_.FieldText(field));
@@ -153,7 +151,7 @@ void EntryPanel::CatchUp(logger::LoggerWindow window) {
 }
 
 void EntryPanel::ConfirmFieldsInDoubt() {
-    for (Field field : kTabOrder) {
+    for (fields::Field field : kTabOrder) {
         if (FieldLight(field) == Light::InDoubt) {
             SetLight(field, LightAfterPush(bridge_.Confirm(field, view_.FieldText(field))));
         }
@@ -161,7 +159,7 @@ void EntryPanel::ConfirmFieldsInDoubt() {
 }
 
 bool EntryPanel::HeardNumberHeld() const {
-    const Light light = FieldLight(Field::NR1);
+    const Light light = FieldLight(fields::Field::NR1);
     return light == Light::Delivered || light == Light::NeverPushed;
 }
 

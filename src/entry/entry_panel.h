@@ -40,31 +40,32 @@ public:
 
     // The text setter every other feature fills a field with: a change only when the text differs
     // exactly (letter case included) from what the field shows, and then pushed at once.
-    void SetField(Field field, std::u16string_view text) override;
+    void SetField(fields::Field field, std::u16string_view text) override;
     // Clearing always counts as a change, even of an empty field.
-    void ClearField(Field field);
+    void ClearField(fields::Field field);
 
+    // The four fields' events, one handler for each event (edCallHRDChange, edCallHRDDblClick,
+    // edCallWKDKeyPress and their like), told which field.
     // The user changed the field's text (typing, deleting, pasting, undoing).
-    void FieldChanged(Field field);
+    void FieldChanged(fields::Field field);
     // A double-click clears its field alone.
-    void edCallHRDDblClick() { ClearField(Field::CallHRD); }
-    void edNR1DblClick() { ClearField(Field::NR1); }
-    void edCallWKDDblClick() { ClearField(Field::CallWKD); }
-    void edNR2DblClick() { ClearField(Field::NR2); }
+    void FieldDoubleClicked(fields::Field field) { ClearField(field); }
     // A character typed into a field; Enter in a worked field saves. Runs after FormKeyPress.
-    void FieldKeyPress(Field field, char16_t key);
+    void FieldKeyPress(fields::Field field, char16_t key);
     // Every character typed anywhere in the main window, before the focused control sees it.
     void FormKeyPress(char16_t key);
-    void btnSaveQSOClick();
-    void btnClearClick();
+    // "Save QSO": the save action, also run by Enter in a worked field.
+    void Save();
+    // "Clear": the four fields emptied, and the logger's controls with them, in their order.
+    void ClearAll();
 
     // Tab moves only between the four fields, in their order; from anywhere else to the first.
-    void TabKey(std::optional<Field> focused, bool backwards);
+    void TabKey(std::optional<fields::Field> focused, bool backwards);
     // The window gives the focus back to the field that had it last, the heard call at first.
-    void FieldFocused(Field field) { lastFocused_ = field; }
+    void FieldFocused(fields::Field field) { lastFocused_ = field; }
     void WindowActivated() { view_.FocusField(lastFocused_); }
 
-    Light FieldLight(Field field) const { return lights_[static_cast<std::size_t>(field)]; }
+    Light FieldLight(fields::Field field) const { return lights_[static_cast<std::size_t>(field)]; }
     // The fields the window fed are no longer held by the logger.
     void LoggerWindowGone(logger::LoggerWindow window) override;
     // The catch-up: each field the window feeds whose last push it may not hold is pushed again with
@@ -79,9 +80,8 @@ public:
     bool HeardNumberHeld() const override;
 
 private:
-    void Push(Field field, std::u16string_view text);
-    void ClearAll();
-    void SetLight(Field field, Light light);
+    void Push(fields::Field field, std::u16string_view text);
+    void SetLight(fields::Field field, Light light);
     void CatchUp(logger::LoggerWindow window);
     // Pushes once more what the logger may not hold; whether it now holds the whole entry.
     bool EntryHeld();
@@ -96,8 +96,8 @@ private:
     platform::MessageBoxes& boxes_;
     EntryRecord noRecord_;
     EntryRecord* record_ = &noRecord_;
-    Field lastFocused_ = Field::CallHRD;
-    std::array<Light, 4> lights_{};        // in the order of Field
+    fields::Field lastFocused_ = fields::Field::CallHRD;
+    std::array<Light, 4> lights_{};        // in the order of fields::Field
     std::array<bool, 4> catchingUp_{};     // its control not found since its window came back
     EntryTexts shown_;                     // what each field shows, as last pushed
 };

@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "fields/field_setter.h"
+#include "ui/light_mark.h"
 
 namespace corvane::entry {
-
-using fields::Field;
 
 // Whether the logger holds a field's text: Delivered only once the logger answered the push or a read
 // of its control showed the text; NotDelivered when a window or control was not found; InDoubt when
@@ -20,12 +19,13 @@ class EntryView {
 public:
     virtual ~EntryView() = default;
     // The field's text as the control holds it (upper case).
-    virtual std::u16string FieldText(Field field) = 0;
+    virtual std::u16string FieldText(fields::Field field) = 0;
     // Stores the text as the upper-case control does; raises no change event of its own.
-    virtual void SetFieldText(Field field, std::u16string_view text) = 0;
-    virtual void FocusField(Field field) = 0;
-    // Without a change of size or layout. Called only when the light changes.
-    virtual void ShowFieldLight(Field field, Light light) = 0;
+    virtual void SetFieldText(fields::Field field, std::u16string_view text) = 0;
+    virtual void FocusField(fields::Field field) = 0;
+    // The field's frame drawn as `mark`, without a change of size or layout; `light` is what the
+    // window answers when asked. Called only when the light changes.
+    virtual void ShowFieldLight(fields::Field field, Light light, ui::LightMark mark) = 0;
 };
 
 }  // namespace corvane::entry

@@ -1,14 +1,15 @@
-// How pushes and the logger's comings and goings change a field's light.
+// How pushes and the logger's comings and goings change a field's light, and the mark it is drawn with.
 #pragma once
 
 #include "entry/entry_view.h"
 #include "logger/logger_bridge.h"
+#include "ui/light_mark.h"
 
 namespace corvane::entry {
 
 // The top window whose controls take the field's text.
-constexpr logger::LoggerWindow WindowOf(Field field) {
-    return field == Field::CallWKD ? logger::LoggerWindow::NewQso : logger::LoggerWindow::Contest;
+constexpr logger::LoggerWindow WindowOf(fields::Field field) {
+    return field == fields::Field::CallWKD ? logger::LoggerWindow::NewQso : logger::LoggerWindow::Contest;
 }
 
 constexpr Light LightAfterPush(logger::Delivery delivery) {
@@ -33,6 +34,18 @@ constexpr bool NeedsCatchUp(Light light) { return light == Light::NotDelivered |
 // pushed (the logger's control is left as the logger has it).
 constexpr bool HeldForSave(Light light, bool empty) {
     return light == Light::Delivered || (light == Light::NeverPushed && empty);
+}
+
+// Each light its own pattern as a frame, so that it reads without its colour: solid (disc), dashed
+// (cross), dotted (half disc).
+constexpr ui::LightMark MarkOf(Light light) {
+    switch (light) {
+        case Light::NeverPushed: return ui::LightMark::None;
+        case Light::Delivered: return ui::LightMark::Disc;
+        case Light::NotDelivered: return ui::LightMark::Cross;
+        case Light::InDoubt: return ui::LightMark::HalfDisc;
+    }
+    return ui::LightMark::None;
 }
 
 }  // namespace corvane::entry

@@ -1,4 +1,4 @@
-// Keeping Corvane in step with the logger: heard-number read-back, closing with it, hiding it.
+// Keeping Corvane in step with the logger: heard-number read-back, the fields' lights, closing with it.
 #include "logger/logger_watch.h"
 
 namespace corvane::logger {
@@ -41,9 +41,5 @@ void LoggerWatch::Follow(LoggerWindow window, platform::WindowHandle now, Seen& 
 void LoggerWatch::Timer2Timer() {
     if (bridge_.FindContestWindow() == platform::kNoWindow) host_.CloseMainWindow();
 }
-
-void LoggerWatch::cbHideClick(bool checked) { bridge_.ShowContestWindow(!checked); }
-
-void LoggerWatch::MainWindowClosed() { bridge_.ShowContestWindow(true); }
 
 }  // namespace corvane::logger

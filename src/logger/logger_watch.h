@@ -1,4 +1,4 @@
-// Keeping Corvane in step with the logger: heard-number read-back, closing with it, hiding it.
+// Keeping Corvane in step with the logger: heard-number read-back, the fields' lights, closing with it.
 #pragma once
 
 #include "fields/field_setter.h"
@@ -43,9 +43,6 @@ public:
     // one send left unanswered spares the tick's others.
     void Timer1Timer();
     void Timer2Timer();
-    void cbHideClick(bool checked);
-    // The last step of the main window's close: the contest window is never left hidden.
-    void MainWindowClosed();
 
     bool Watching() const { return watching_; }
 

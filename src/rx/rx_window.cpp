@@ -5,8 +5,8 @@
 
 #include "entry/copy_table.h"
 #include "entry/field_text.h"
-#include "platform/ascii.h"
 #include "rx/rx_ids.h"
+#include "text/ascii.h"
 
 namespace corvane::rx {
 

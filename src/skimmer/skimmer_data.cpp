@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/ascii.h"
+#include "text/ascii.h"
 
 namespace corvane::skimmer {
 namespace {

@@ -7,19 +7,19 @@
 namespace corvane::skimmer {
 
 SkimmerLink::SkimmerLink(platform::TcpLink& link, platform::ProcessList& processes, fields::FieldSetter& fields,
-                         SkimmerHost& host)
-    : link_(link), processes_(processes), fields_(fields), host_(host) {}
+                         platform::MessageBoxes& boxes, SkimmerWindow& window, SkimmerLinkEvents& events)
+    : link_(link), processes_(processes), fields_(fields), boxes_(boxes), window_(window), events_(events) {}
 
 SkimmerLink::~SkimmerLink() { link_.Disconnect(); }
 
 void SkimmerLink::StartConnecting() {
     if (state_ == State::Connecting) {
-        host_.StopRetryTimer();
+        window_.StopRetryTimer();
     } else {
         Disconnect();
         dropped_ = false;
         state_ = State::Connecting;
-        host_.ConnectingChanged(true);
+        events_.ConnectingChanged(true);
     }
     attempts_ = 0;
     Attempt();
@@ -27,14 +27,14 @@ void SkimmerLink::StartConnecting() {
 
 void SkimmerLink::CancelConnecting() {
     if (state_ != State::Connecting) return;
-    host_.StopRetryTimer();
+    window_.StopRetryTimer();
     link_.Disconnect();
     state_ = State::Unconnected;
     EndAttempts();
 }
 
 void SkimmerLink::RetryTimerTimer() {
-    host_.StopRetryTimer();
+    window_.StopRetryTimer();
     if (state_ == State::Connecting) Attempt();
 }
 
@@ -43,7 +43,7 @@ void SkimmerLink::Attempt() {
     link_.Connect(kSkimmerHost, kSkimmerPort, *this);
 }
 
-void SkimmerLink::EndAttempts() { host_.ConnectingChanged(false); }
+void SkimmerLink::EndAttempts() { events_.ConnectingChanged(false); }
 
 void SkimmerLink::OnConnected() {
     if (state_ != State::Connecting) return;
@@ -58,12 +58,12 @@ void SkimmerLink::OnConnectFailed() {
     if (state_ != State::Connecting) return;
     link_.Disconnect();
     if (attempts_ < kMaxConnectAttempts) {
-        host_.StartRetryTimer(kRetryPause);
+        window_.StartRetryTimer(kRetryPause);
         return;
     }
     state_ = State::Unconnected;
     EndAttempts();
-    host_.ShowWarning(kNoAnswerText, platform::kWarningCaption);
+    boxes_.Show(kNoAnswerText, platform::kWarningCaption, platform::BoxIcon::Warning);
 }
 
 void SkimmerLink::OnClosedByPeer() {
@@ -73,7 +73,7 @@ void SkimmerLink::OnClosedByPeer() {
 void SkimmerLink::OnPeerStoppedReading() {
     if (state_ != State::Open) return;
     Disconnect();
-    host_.ShowWarning(kStoppedReadingText, platform::kWarningCaption);
+    boxes_.Show(kStoppedReadingText, platform::kWarningCaption, platform::BoxIcon::Warning);
 }
 
 bool SkimmerLink::Connected() const {
@@ -132,7 +132,7 @@ void SkimmerLink::skimmerDataAvailable() {
         if (news.logins > 0) reader_.EndLineAtLogin();
         if (!news.click) continue;
         skimmerCall_ = std::move(*news.click);
-        entry::RunCopy(kPopupMenu1Copies, host_.PopUpAtCursor(kPopupMenu1), skimmerCall_, fields_);
+        entry::RunCopy(kPopupMenu1Copies, window_.PopUpAtCursor(kPopupMenu1), skimmerCall_, fields_);
     }
 }
 

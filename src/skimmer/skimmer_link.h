@@ -38,17 +38,21 @@ inline constexpr std::u16string_view kCancelConnectingCaption = u"Cancel CW Skim
 enum class SkimmerLight { Unconnected, Connecting, Connected, Dropped };
 
 // What the link asks of the main window.
-class SkimmerHost {
+class SkimmerWindow {
 public:
-    virtual ~SkimmerHost() = default;
+    virtual ~SkimmerWindow() = default;
     // Pops `menu` up at the mouse pointer (screen coordinates, no offset) and returns when it
     // closes: the chosen item's command, or 0 when none was chosen.
     virtual int PopUpAtCursor(ui::MenuTable menu) = 0;
     // SkimmerLink::RetryTimerTimer after `pause`; the link stops the timer when it fires.
     virtual void StartRetryTimer(std::chrono::milliseconds pause) = 0;
     virtual void StopRetryTimer() = 0;
-    // One line in a modal box with an OK button and a warning icon.
-    virtual void ShowWarning(std::u16string_view text, std::u16string_view caption) = 0;
+};
+
+// Told as the connection attempts begin and end.
+class SkimmerLinkEvents {
+public:
+    virtual ~SkimmerLinkEvents() = default;
     // While true, "Start CW Skimmer" reads kCancelConnectingCaption and calls CancelConnecting.
     virtual void ConnectingChanged(bool connecting) = 0;
 };
@@ -56,8 +60,9 @@ public:
 // Everything runs on the GUI thread; the connection's events arrive through its message loop.
 class SkimmerLink : platform::TcpLinkEvents {
 public:
+    // A warning (giving up, a server that stopped reading) is one line in a box with the warning icon.
     SkimmerLink(platform::TcpLink& link, platform::ProcessList& processes, fields::FieldSetter& fields,
-                SkimmerHost& host);
+                platform::MessageBoxes& boxes, SkimmerWindow& window, SkimmerLinkEvents& events);
     // Drops the connection, so that no event reaches a link that is gone.
     ~SkimmerLink() override;
     SkimmerLink(const SkimmerLink&) = delete;
@@ -98,7 +103,9 @@ private:
     platform::TcpLink& link_;
     platform::ProcessList& processes_;
     fields::FieldSetter& fields_;
-    SkimmerHost& host_;
+    platform::MessageBoxes& boxes_;
+    SkimmerWindow& window_;
+    SkimmerLinkEvents& events_;
 
     State state_ = State::Unconnected;
     int attempts_ = 0;

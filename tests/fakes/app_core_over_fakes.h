@@ -32,7 +32,7 @@ struct AppCoreOverFakes {
     FakeBackgroundJob background;
     FakeUtcClock clock;
     app::AppCore core{{desktop, profile, module, shell, shell, processes, tcp, files, background, clock},
-                      window,
+                      window.Parts(),
                       {rx, rx.pane}};
 };
 

@@ -9,7 +9,7 @@
 #include "entry/entry_panel.h"
 #include "fakes/fake_desktop.h"
 #include "fakes/fake_logger_tree.h"
-#include "fakes/fake_main_window.h"
+#include "fakes/fake_entry_view.h"
 #include "fakes/fake_shell.h"
 #include "logger/logger_watch.h"
 
@@ -27,7 +27,7 @@ struct EntryAndWatch {
     FakeDesktop desktop;
     LoggerTree tree;
     logger::LoggerBridge bridge{desktop};
-    FakeMainWindow view;
+    FakeEntryView view;
     FakeShell shell;
     entry::EntryPanel panel{view, bridge, shell};
     FakeWatchHost host;

@@ -226,8 +226,8 @@ TEST_F(AppCoreTest, SavedHideLeavesALoggerStartedLaterVisibleUntilTheBoxIsClicke
     ASSERT_TRUE(window.Running(Timer::Timer2));
     EXPECT_TRUE(desktop.IsVisible(tree.contest));
 
-    core.cbHideClick(false);
-    core.cbHideClick(true);
+    core.HideBoxClicked(false);
+    core.HideBoxClicked(true);
     EXPECT_FALSE(desktop.IsVisible(tree.contest));
 }
 
@@ -254,23 +254,17 @@ TEST_F(AppCoreTest, ACloseAskedForWhileItsReportIsOpenDoesNothing) {
     EXPECT_EQ(shell.boxes.size(), 2u);
 }
 
-TEST_F(AppCoreTest, TheRxWindowStoresItsPositionWhenClosed) {
-    struct Placed : ui::PlacedWindow {
-        ui::TopLeft RestoredTopLeft() const override { return at; }
-        void MoveTopLeft(ui::TopLeft to) override { at = to; }
-        ui::TopLeft at{};
-    } placed;
-    profile.Set(kIni, u"RxWindow", u"Top", u"0x20");
-    core.Settings().FormCreate(SettingsForm::Rx, placed);
-    EXPECT_EQ(placed.at.top, 32);
-    EXPECT_EQ(placed.at.left, 100);
-    placed.at = {-5, 7};
-    core.Settings().FormClose(SettingsForm::Rx, placed);
-    EXPECT_EQ(Stored(u"RxWindow", u"Left"), u"-5");
-    EXPECT_EQ(Stored(u"RxWindow", u"Top"), u"7");
-    EXPECT_FALSE(Stored(u"Main", u"Top"));
+TEST_F(AppCoreTest, HideBoxHidesAndShowsAndCloseAlwaysShows) {
+    const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
+    core.FormCreate();
+    core.HideBoxClicked(true);
+    EXPECT_FALSE(desktop.IsVisible(tree.contest));
+    core.HideBoxClicked(false);
+    EXPECT_TRUE(desktop.IsVisible(tree.contest));
+    core.HideBoxClicked(true);
+    core.FormClose();
+    EXPECT_TRUE(desktop.IsVisible(tree.contest));
 }
-
 
 // MRP40 as Corvane finds it: a window titled so, whose fourth child holds the decoded text.
 struct DecoderWindows {

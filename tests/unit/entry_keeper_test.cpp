@@ -112,7 +112,7 @@ TEST_F(EntryKeeperTest, KilledAfterTheLoggerSavedButBeforeTheFieldsWereClearedIt
     run.desktop.OnMessage(run.tree.heardCall, [&](const fakes::FakeDesktop::Message& m) {
         if (m.kind == fakes::FakeDesktop::Kind::SetText && m.text.empty() && !atKill) atKill = run.files.disk;
     });
-    run.core.Panel().btnSaveQSOClick();
+    run.core.Panel().Save();
     ASSERT_TRUE(atKill);
     run.files.disk = *atKill;
     EXPECT_EQ(StartAgain().Fields(), entry::EntryTexts{});
@@ -148,7 +148,7 @@ TEST_P(EntryKeeperSave, WritesOneLineWithItsOutcome) {
     run.core.Timer1Timer();
     run.Fill();
     GetParam().arrange(run);
-    run.core.Panel().btnSaveQSOClick();
+    run.core.Panel().Save();
     EXPECT_EQ(Journal(run), std::string(kJournalHeader) + kEntryLine + GetParam().outcome + "\r\n");
 }
 
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EntryKeeperTest, AMissingValueWarningWritesNoLine) {
     first->core.FormCreate();
     first->window.Type(first->core.Panel(), Field::CallHRD, u"dl1abc");
-    first->core.Panel().btnSaveQSOClick();
+    first->core.Panel().Save();
     EXPECT_EQ(first->shell.boxes.size(), 1u);
     EXPECT_EQ(first->files.Bytes(kJournal), std::nullopt);
 }
@@ -176,7 +176,7 @@ TEST_F(EntryKeeperTest, AFolderThatRefusesWritesIsToldOnceAtStartAndCorvaneWorks
     run.core.Timer1Timer();
     EXPECT_EQ(run.BoxTexts(), std::vector<std::u16string>{CannotKeepText(kFolder)});
     run.Fill();
-    run.core.Panel().btnSaveQSOClick();
+    run.core.Panel().Save();
     run.core.Timer1Timer();
     EXPECT_EQ(run.shell.boxes.size(), 1u);
     EXPECT_EQ(run.Fields(), entry::EntryTexts{});  // saved and cleared as ever
@@ -195,7 +195,7 @@ TEST_F(EntryKeeperTest, AFolderThatStopsTakingWritesIsToldOnceAtTheFirstFailure)
     EXPECT_EQ(run.BoxTexts(), std::vector<std::u16string>{CannotKeepText(kFolder)});
     const int posted = run.background.posted;
     run.Fill();
-    run.core.Panel().btnSaveQSOClick();
+    run.core.Panel().Save();
     run.core.Timer1Timer();
     EXPECT_EQ(run.shell.boxes.size(), 1u);
     EXPECT_EQ(run.background.posted, posted);  // nothing more is tried
@@ -208,14 +208,14 @@ TEST_F(EntryKeeperTest, ALockedJournalIsWrittenAtTheNextSaveWithNoLineDropped) {
     run.core.Timer1Timer();
     run.files.locked.insert(kJournal);
     run.Fill();
-    run.core.Panel().btnSaveQSOClick();
+    run.core.Panel().Save();
     EXPECT_EQ(run.files.Bytes(kJournal), std::nullopt);
     EXPECT_TRUE(run.shell.boxes.empty());
 
     run.files.locked.clear();
     run.clock.now.second = 9;
     run.Fill();
-    run.core.Panel().btnSaveQSOClick();
+    run.core.Panel().Save();
     std::string second = kEntryLine;
     second.replace(second.find(":07Z"), 4, ":09Z");
     EXPECT_EQ(Journal(run), std::string(kJournalHeader) + kEntryLine + "saved\r\n" + second + "saved\r\n");
@@ -227,7 +227,7 @@ TEST_F(EntryKeeperTest, ALockedJournalIsTriedOnceMoreAtANormalClose) {
     run.core.Timer1Timer();
     run.files.locked.insert(kJournal);
     run.Fill();
-    run.core.Panel().btnSaveQSOClick();
+    run.core.Panel().Save();
     run.files.locked.clear();
     run.core.FormClose();
     EXPECT_EQ(Journal(run), std::string(kJournalHeader) + kEntryLine + "saved\r\n");

@@ -9,7 +9,7 @@
 #include "entry/entry_panel.h"
 #include "fakes/fake_desktop.h"
 #include "fakes/fake_logger_tree.h"
-#include "fakes/fake_main_window.h"
+#include "fakes/fake_entry_view.h"
 #include "fakes/fake_shell.h"
 
 namespace corvane {
@@ -66,7 +66,7 @@ protected:
     FakeDesktop desktop;
     fakes::LoggerTree tree;
     logger::LoggerBridge bridge{desktop};
-    fakes::FakeMainWindow window;
+    fakes::FakeEntryView window;
     fakes::FakeShell shell;
     entry::EntryPanel panel{window, bridge, shell};
 };
@@ -110,8 +110,8 @@ TEST_F(EntryPanelTest, ClearSaveAndEscapeWriteTheLoggerInTheirOrder) {
         std::optional<Field> focus;  // where the focus is afterwards; nothing: left alone
     };
     const Case cases[] = {
-        {"Clear", [this] { panel.btnClearClick(); }, clears, std::nullopt},
-        {"Save QSO", [this] { panel.btnSaveQSOClick(); }, saved, Field::CallHRD},
+        {"Clear", [this] { panel.ClearAll(); }, clears, std::nullopt},
+        {"Save QSO", [this] { panel.Save(); }, saved, Field::CallHRD},
         {"Enter in the worked number", [this] { window.Type(panel, Field::NR2, u"\r"); }, saved,
          Field::CallHRD},
         {"Esc", [this] { window.Type(panel, Field::NR2, u"\x1b"); }, clears, Field::CallHRD},
@@ -128,7 +128,7 @@ TEST_F(EntryPanelTest, ClearSaveAndEscapeWriteTheLoggerInTheirOrder) {
 }
 
 TEST_F(EntryPanelTest, ClearOfEmptyFieldsStillEmptiesTheLogger) {
-    panel.btnClearClick();
+    panel.ClearAll();
     EXPECT_EQ(LoggerWrites(), (Writes{"heardCall=", "workedMemo=", "workedEdit=", "heardNumber=", "workedNumber="}));
 }
 
@@ -151,7 +151,7 @@ TEST_F(EntryPanelTest, SaveNeedsTheFirstThreeFields) {
         shell.boxes.clear();
         Fill(c.call, c.nr, c.worked, c.nr2);
         window.focus = Field::NR2;
-        panel.btnSaveQSOClick();
+        panel.Save();
         if (c.saved) {
             EXPECT_TRUE(shell.boxes.empty());
             EXPECT_EQ(LoggerWrites().front(), "press toolbar");
@@ -229,7 +229,7 @@ TEST_F(EntryPanelTest, ClearsFollowOnlyAfterTheLoggerHasHandledThePress) {
     desktop.OnMessage(tree.saveToolBar, [&](const FakeDesktop::Message& m) {
         if (m.kind == Kind::LeftButtonUp) savedCall = desktop.TextOf(tree.heardCall);
     });
-    panel.btnSaveQSOClick();
+    panel.Save();
     EXPECT_EQ(savedCall, u"DL1ABC");
     ExpectFieldsEmpty();
 }
@@ -255,7 +255,7 @@ TEST_F(EntryPanelTest, EnterWithMissingValuesWarnsLikeSave) {
 
 TEST_F(EntryPanelTest, DoubleClickClearsThatFieldAlone) {
     Fill(u"DL1ABC", u"001", u"OK1XYZ", u"5");
-    panel.edCallWKDDblClick();
+    panel.FieldDoubleClicked(Field::CallWKD);
     EXPECT_EQ(LoggerWrites(), (Writes{"workedMemo=", "workedEdit="}));
     EXPECT_EQ(window.FieldText(Field::CallHRD), u"DL1ABC");
     EXPECT_EQ(window.FieldText(Field::NR1), u"001");
@@ -301,14 +301,14 @@ TEST_F(EntryPanelTest, TheRecordHearsEveryChangeAndEverySaveBeforeTheFieldsClear
     ASSERT_EQ(record.changes.size(), 3u);
     EXPECT_EQ(record.changes[2], (entry::EntryTexts{u"DL", u"5NN", u"", u""}));
 
-    panel.btnSaveQSOClick();  // the worked call is missing: a warning, no save tried
+    panel.Save();  // the worked call is missing: a warning, no save tried
     EXPECT_TRUE(record.saves.empty());
     panel.SetField(Field::CallWKD, u"qq9");
-    panel.btnSaveQSOClick();
+    panel.Save();
     EXPECT_EQ(record.changes.back(), (entry::EntryTexts{u"", u"", u"", u""})) << "the clears after the save";
     Fill(u"OK1XYZ", u"1", u"QQ1QQ", u"");
     desktop.Destroy(tree.newQso);
-    panel.btnSaveQSOClick();
+    panel.Save();
     ASSERT_EQ(record.saves.size(), 2u);
     EXPECT_EQ(record.saves[0], std::make_pair(entry::EntryTexts{u"DL", u"5NN", u"QQ9", u""}, entry::SaveResult::Saved));
     EXPECT_EQ(record.saves[1],

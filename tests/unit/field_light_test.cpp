@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "entry/field_light.h"
 #include "fakes/entry_and_watch.h"
 
 namespace corvane {
@@ -111,7 +112,7 @@ TEST_F(FieldLightTest, EachFieldsLightIsTheOutcomeOfItsLastPush) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         desktop = FakeDesktop();
-        fakes::FakeMainWindow window;
+        fakes::FakeEntryView window;
         logger::LoggerBridge freshBridge(desktop);
         entry::EntryPanel fresh(window, freshBridge, shell);
         StartLogger(c.options);
@@ -121,7 +122,10 @@ TEST_F(FieldLightTest, EachFieldsLightIsTheOutcomeOfItsLastPush) {
         std::vector<Light> lights;
         for (Field field : kAll) lights.push_back(fresh.FieldLight(field));
         EXPECT_EQ(lights, c.lights);
-        for (Field field : kAll) EXPECT_EQ(window.lights[field], fresh.FieldLight(field)) << "the window shows it";
+        for (Field field : kAll) {
+            EXPECT_EQ(window.lights[field], fresh.FieldLight(field)) << "the window shows it";
+            EXPECT_EQ(window.marks[field], entry::MarkOf(fresh.FieldLight(field))) << "drawn with its mark";
+        }
     }
 }
 
@@ -191,7 +195,7 @@ TEST_F(FieldLightTest, ALoggerClosedAndStartedAgainGetsTheWholeEntryBackIncludin
     EXPECT_EQ(Lights(), std::vector<Light>(4, Light::NotDelivered)) << "a closed logger holds nothing";
     view.Type(panel, Field::NR2, u"8");               // a push while away
     panel.SetField(Field::CallHRD, u"DL1ABC");    // the same text again: no change, no push
-    panel.edCallWKDDblClick();                       // emptied while away
+    panel.FieldDoubleClicked(Field::CallWKD);                       // emptied while away
     desktop.ClearLog();
     watch.Timer1Timer();
     EXPECT_TRUE(desktop.Messages().empty()) << "nothing is pushed while the logger is away";

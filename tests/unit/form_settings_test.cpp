@@ -3,11 +3,11 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/form_settings.h"
-#include "app/window_ids.h"
 #include "fakes/fake_profile.h"
 
 namespace corvane::app {
@@ -25,9 +25,9 @@ public:
 
 class Controls : public FormControls {
 public:
-    void SetControlValue(int control, const SettingValue& value) override { values[control] = value; }
-    SettingValue ControlValue(int control) override { return values.at(control); }
-    std::map<int, SettingValue> values;
+    void SetControlValue(SettingPlace place, const SettingValue& value) override { values[place] = value; }
+    SettingValue ControlValue(SettingPlace place) override { return values.at(place); }
+    std::map<SettingPlace, SettingValue> values;
 };
 
 struct Stored {
@@ -39,9 +39,9 @@ struct FormCase {
     SettingsForm form;
     std::vector<Stored> file;                  // every key of the file, each with its own value
     ui::TopLeft created;                       // where the window stands once its keys are read
-    std::map<int, SettingValue> controlsRead;  // what its controls hold then
-    ui::TopLeft closing;                       // where it stands, and what its controls hold, at its close
-    std::map<int, SettingValue> controlsClosing;
+    std::map<SettingPlace, SettingValue> controlsRead;  // what its controls hold then
+    ui::TopLeft closing;  // where it stands, and what its controls hold, at its close
+    std::map<SettingPlace, SettingValue> controlsClosing;
     std::vector<Stored> written;  // what the close leaves in the file
 };
 
@@ -56,18 +56,20 @@ const std::vector<Stored> kFileOfDistinctValues{
 TEST(FormSettings, EachKeyReachesItsOwnPlaceAndComesBackFromIt) {
     const FormCase cases[] = {
         {"Main", SettingsForm::Main, kFileOfDistinctValues, {12, 11},
-         {{ids::kCbHide, true},
-          {ids::kMenuStartMrp40, std::u16string(u"C:\\M.exe")},
-          {ids::kMenuStartSkimmer, std::u16string(u"D:\\S.exe")}},
+         {{SettingPlace::CbHide, true},
+          {SettingPlace::MrpPath, std::u16string(u"C:\\M.exe")},
+          {SettingPlace::SkimmerPath, std::u16string(u"D:\\S.exe")}},
          {-7, 400},
-         {{ids::kCbHide, false}},
+         {{SettingPlace::CbHide, false}},
          {{u"Main", u"Top", u"400"}, {u"Main", u"Left", u"-7"}, {u"Main", u"Hide", u"0"},
           // The main window never writes the paths.
           {u"Settings", u"MRP", u"C:\\M.exe"}, {u"Settings", u"CWSkimmer", u"D:\\S.exe"}}},
         {"Settings", SettingsForm::Settings, kFileOfDistinctValues, {22, 21},
-         {{ids::kEdPathMRP, std::u16string(u"C:\\M.exe")}, {ids::kEdPathCWSkimmer, std::u16string(u"D:\\S.exe")}},
+         {{SettingPlace::EdPathMRP, std::u16string(u"C:\\M.exe")},
+          {SettingPlace::EdPathCWSkimmer, std::u16string(u"D:\\S.exe")}},
          {5, -6},
-         {{ids::kEdPathMRP, std::u16string(u"E:\\New MRP.exe")}, {ids::kEdPathCWSkimmer, std::u16string(u"")}},
+         {{SettingPlace::EdPathMRP, std::u16string(u"E:\\New MRP.exe")},
+          {SettingPlace::EdPathCWSkimmer, std::u16string(u"")}},
          {{u"Settings", u"Top", u"-6"}, {u"Settings", u"Left", u"5"}, {u"Settings", u"MRP", u"E:\\New MRP.exe"},
           {u"Settings", u"CWSkimmer", u""}, {u"Main", u"Top", u"11"}}},
         {"Rx", SettingsForm::Rx, kFileOfDistinctValues, {32, 31}, {}, {-1, 2}, {},
@@ -78,24 +80,50 @@ TEST(FormSettings, EachKeyReachesItsOwnPlaceAndComesBackFromIt) {
         fakes::FakeProfile profile;
         fakes::FakeModulePath module{kExe};
         for (const Stored& s : c.file) profile.Set(kFile, s.section, s.key, s.value);
-        FormSettings settings{profile, module};
         Placed window;
         Controls controls;
+        FormSettings settings{profile, module, c.form, &controls};
 
-        settings.FormCreate(c.form, window, &controls);
+        settings.FormCreate(window);
         EXPECT_EQ(window.at.left, c.created.left);
         EXPECT_EQ(window.at.top, c.created.top);
         EXPECT_EQ(controls.values, c.controlsRead);
 
         window.at = c.closing;
         for (const auto& [control, value] : c.controlsClosing) controls.values[control] = value;
-        settings.FormClose(c.form, window, &controls);
+        settings.FormClose(window);
         for (const Stored& s : c.written) {
             EXPECT_EQ(profile.Stored(kFile, s.section, s.key), std::optional<std::u16string>(s.value))
                 << "[" << std::string(s.section.begin(), s.section.end()) << "] "
                 << std::string(s.key.begin(), s.key.end());
         }
     }
+}
+
+TEST(FormSettings, TheRxWindowStoresItsPositionWhenClosed) {
+    fakes::FakeProfile profile;
+    fakes::FakeModulePath module{kExe};
+    Placed placed;
+    FormSettings rxWindowSettings(profile, module, SettingsForm::Rx);
+    profile.Set(kFile, u"RxWindow", u"Top", u"0x20");
+    rxWindowSettings.FormCreate(placed);
+    EXPECT_EQ(placed.at.top, 32);
+    EXPECT_EQ(placed.at.left, 100);
+    placed.at = {-5, 7};
+    rxWindowSettings.FormClose(placed);
+    EXPECT_EQ(profile.Stored(kFile, u"RxWindow", u"Left"), u"-5");
+    EXPECT_EQ(profile.Stored(kFile, u"RxWindow", u"Top"), u"7");
+    EXPECT_FALSE(profile.Stored(kFile, u"Main", u"Top"));
+}
+
+// A key bound to a control its window was not given is a fault that shows, not a value dropped.
+TEST(FormSettings, AKeyWithNowhereToGoRaises) {
+    fakes::FakeProfile profile;
+    fakes::FakeModulePath module{kExe};
+    Placed placed;
+    FormSettings withoutControls(profile, module, SettingsForm::Main);
+    EXPECT_THROW(withoutControls.FormCreate(placed), std::logic_error);
+    EXPECT_THROW(withoutControls.FormClose(placed), std::logic_error);
 }
 
 }  // namespace

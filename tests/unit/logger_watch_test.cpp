@@ -1,4 +1,4 @@
-// The logger watch: read-back into the heard number, closing with the logger, hiding.
+// The logger watch: read-back into the heard number, closing with the logger.
 #include <gtest/gtest.h>
 
 #include "fakes/entry_and_watch.h"
@@ -74,23 +74,12 @@ TEST_F(LoggerWatchTest, ReadBackFollowsTheLoggerAndSettlesAfterOneWriteBack) {
 TEST_F(LoggerWatchTest, ClosesWhenTheContestWindowIsGoneButNotWhenHidden) {
     StartLogger();
     watch.Timer1Timer();
-    watch.cbHideClick(true);
+    bridge.ShowContestWindow(false);
     watch.Timer2Timer();
     EXPECT_EQ(host.closes, 0);
     desktop.Destroy(tree.contest);
     watch.Timer2Timer();
     EXPECT_EQ(host.closes, 1);
-}
-
-TEST_F(LoggerWatchTest, HideBoxHidesAndShowsAndCloseAlwaysShows) {
-    StartLogger();
-    watch.cbHideClick(true);
-    EXPECT_FALSE(desktop.IsVisible(tree.contest));
-    watch.cbHideClick(false);
-    EXPECT_TRUE(desktop.IsVisible(tree.contest));
-    watch.cbHideClick(true);
-    watch.MainWindowClosed();
-    EXPECT_TRUE(desktop.IsVisible(tree.contest));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include "app/light_marks.h"
 #include "app/window_ids.h"
+#include "entry/field_light.h"
 #include "fakes/app_core_over_fakes.h"
+#include "ui/menu_marks.h"
 
 namespace corvane::app {
 namespace {
@@ -16,13 +18,10 @@ protected:
         processes.processes = std::vector<platform::ProcessEntry>{{u"CwSkimmer.exe", 42}};
         core.FormCreate();
     }
-    // The mark the window was last told of.
+    // The mark the window shows.
     LightMark Mrp40() { return Shown(ids::kMenuStartMrp40); }
     LightMark Skimmer() { return Shown(ids::kMenuStartSkimmer); }
-    LightMark Shown(int command) {
-        const auto mark = window.menuMarks.find(command);
-        return mark == window.menuMarks.end() ? LightMark::None : mark->second;
-    }
+    LightMark Shown(int command) { return window.menuMarks.Of(command).value_or(LightMark::None); }
 };
 
 TEST_F(MenuLightsTest, Mrp40NotFoundBeingReadNotAnswering) {
@@ -87,7 +86,7 @@ TEST(LightMarks, EachStateShowsItsOwnMark) {
         {Light::NotDelivered, LightMark::Cross}, // dashed
         {Light::InDoubt, LightMark::HalfDisc},  // dotted
     };
-    for (const auto& [light, mark] : fields) EXPECT_EQ(MarkOf(light), mark) << static_cast<int>(light);
+    for (const auto& [light, mark] : fields) EXPECT_EQ(entry::MarkOf(light), mark) << static_cast<int>(light);
     using rx::DecoderLight;
     const std::pair<DecoderLight, LightMark> mrp40[] = {
         {DecoderLight::NotLooked, LightMark::None},
@@ -106,11 +105,27 @@ TEST(LightMarks, EachStateShowsItsOwnMark) {
     for (const auto& [light, mark] : skimmer) EXPECT_EQ(MarkOf(light), mark) << static_cast<int>(light);
 }
 
-TEST_F(MenuLightsTest, TheMenuBarIsToldOnlyOfChanges) {
+TEST_F(MenuLightsTest, TheMenuBarIsDrawnAgainOnlyOnChanges) {
     core.CwTimerTimer();
-    window.menuMarks.clear();
+    const int drawings = window.barDrawings;
     for (int tick = 0; tick < 3; ++tick) core.CwTimerTimer();
-    EXPECT_TRUE(window.menuMarks.empty());
+    EXPECT_EQ(window.barDrawings, drawings);
+    core.S2Click();
+    EXPECT_EQ(window.barDrawings, drawings + 1) << "connecting";
+}
+
+// The window's marks: only the items that carry one take one, and only a change asks for a drawing.
+TEST(MenuMarks, OnlyCarriersTakeAMarkAndOnlyAChangeRedraws) {
+    constexpr int kCarriers[] = {201, 202};
+    ui::MenuMarks marks(kCarriers);
+    EXPECT_EQ(marks.Of(201), LightMark::None);
+    EXPECT_EQ(marks.Of(203), std::nullopt) << "no mark, so no room for one";
+    EXPECT_TRUE(marks.Set(201, LightMark::Disc));
+    EXPECT_FALSE(marks.Set(201, LightMark::Disc));
+    EXPECT_FALSE(marks.Set(203, LightMark::Disc));
+    EXPECT_EQ(marks.Of(201), LightMark::Disc);
+    EXPECT_EQ(marks.Of(202), LightMark::None);
+    EXPECT_EQ(marks.Of(203), std::nullopt);
 }
 
 }  // namespace

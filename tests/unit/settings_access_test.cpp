@@ -1,13 +1,16 @@
-// Where the settings file is found, and the six accesses: key order, apply timing, refused writes.
+// Where the settings file is found, and each window's creation and close: key order, apply timing,
+// refused writes.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/app_error.h"
+#include "app/form_settings.h"
 #include "app/settings_file.h"
 #include "fakes/fake_profile.h"
 
@@ -52,30 +55,40 @@ INSTANTIATE_TEST_SUITE_P(Paths, SettingsLocation,
                                            AppDirCase{"NoSeparator", u"x.exe", u""}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-// Gives fixed values to write and records each applied value with how many reads had happened by then.
-class RecordingHolder : public SettingsHolder {
+// A window of the form that gives fixed values to write, and records each value applied with how
+// many reads had happened by then: a move as the edge it changed, a control by its place.
+class RecordingWindow : public ui::PlacedWindow, public FormControls {
 public:
     struct Applied {
-        Setting setting;
+        SettingPlace place;
         SettingValue value;
         std::size_t readsSoFar;
         bool operator==(const Applied&) const = default;
     };
 
-    explicit RecordingHolder(const FakeProfile& profile) : profile_(profile) {}
+    RecordingWindow(const FakeProfile& profile, SettingsForm form) : at(kClosingAt.at(form)), profile_(profile) {}
 
-    void Apply(Setting setting, const SettingValue& value) override {
-        applied.push_back({setting, value, profile_.ReadCount()});
+    ui::TopLeft RestoredTopLeft() const override { return at; }
+    void MoveTopLeft(ui::TopLeft to) override {
+        if (to.top != at.top) applied.push_back({SettingPlace::Top, to.top, profile_.ReadCount()});
+        if (to.left != at.left) applied.push_back({SettingPlace::Left, to.left, profile_.ReadCount()});
+        at = to;
     }
-    SettingValue Current(Setting setting) override { return current.at(setting); }
+    void SetControlValue(SettingPlace place, const SettingValue& value) override {
+        applied.push_back({place, value, profile_.ReadCount()});
+    }
+    SettingValue ControlValue(SettingPlace place) override { return controls.at(place); }
 
+    // Where each window stands when it closes (and, until a value is read, when it is created).
+    static inline const std::map<SettingsForm, ui::TopLeft> kClosingAt{
+        {SettingsForm::Main, {300, -5}}, {SettingsForm::Settings, {INT32_MIN, 0x20}}, {SettingsForm::Rx, {-1, 7}}};
+
+    ui::TopLeft at;
     std::vector<Applied> applied;
-    std::map<Setting, SettingValue> current{
-        {Setting::MainTop, std::int32_t{-5}},      {Setting::MainLeft, std::int32_t{300}},
-        {Setting::MainHide, true},                 {Setting::MrpPath, std::u16string(u"C:\\MRP\\mrp.exe")},
-        {Setting::SkimmerPath, std::u16string()}, {Setting::SettingsTop, std::int32_t{0x20}},
-        {Setting::SettingsLeft, INT32_MIN},        {Setting::RxTop, std::int32_t{7}},
-        {Setting::RxLeft, std::int32_t{-1}},
+    std::map<SettingPlace, SettingValue> controls{
+        {SettingPlace::CbHide, true},
+        {SettingPlace::EdPathMRP, std::u16string(u"C:\\MRP\\mrp.exe")},
+        {SettingPlace::EdPathCWSkimmer, std::u16string()},
     };
 
 private:
@@ -102,18 +115,33 @@ std::vector<std::u16string> Describe(const FakeProfile& profile) {
     return lines;
 }
 
+enum class Access { Created, Closed };
+
 class SettingsAccessTest : public ::testing::Test {
 protected:
-    void Run(SettingsAccess access) { RunSettingsAccess(access, holder, profile, module); }
+    // The window's creation or close; the window is left for the test to look at.
+    RecordingWindow& Run(SettingsForm form, Access access) {
+        RecordingWindow& window = windows.emplace_back(profile, form);
+        FormSettings settings(profile, module, form, &window);
+        if (access == Access::Created) {
+            // A fresh window stands nowhere a key could put it, so that every edge read shows.
+            window.at = {-99999, -99999};
+            settings.FormCreate(window);
+        } else {
+            settings.FormClose(window);
+        }
+        return window;
+    }
 
     FakeProfile profile;
     FakeModulePath module{kExe};
-    RecordingHolder holder{profile};
+    std::deque<RecordingWindow> windows;
 };
 
 struct AccessCase {
     const char* name;
-    SettingsAccess access;
+    SettingsForm form;
+    Access access;
     std::vector<std::u16string> calls;
 };
 
@@ -122,7 +150,7 @@ void PrintTo(const AccessCase& c, std::ostream* out) { *out << c.name; }
 class SettingsAccessOrder : public SettingsAccessTest, public ::testing::WithParamInterface<AccessCase> {};
 
 TEST_P(SettingsAccessOrder, TouchesItsKeysInOrderThenFlushesOnce) {
-    Run(GetParam().access);
+    Run(GetParam().form, GetParam().access);
     EXPECT_EQ(Describe(profile), GetParam().calls);
     for (const auto& call : profile.Calls()) EXPECT_EQ(call.file, kFile);
 }
@@ -130,19 +158,20 @@ TEST_P(SettingsAccessOrder, TouchesItsKeysInOrderThenFlushesOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Accesses, SettingsAccessOrder,
     ::testing::Values(
-        AccessCase{"MainCreated", SettingsAccess::MainCreated,
+        AccessCase{"MainCreated", SettingsForm::Main, Access::Created,
                    {u"read Main/Top", u"read Main/Left", u"read Main/Hide", u"read Settings/MRP",
                     u"read Settings/CWSkimmer", u"flush"}},
-        AccessCase{"MainClosed", SettingsAccess::MainClosed,
+        AccessCase{"MainClosed", SettingsForm::Main, Access::Closed,
                    {u"write Main/Top=-5", u"write Main/Left=300", u"write Main/Hide=1", u"flush"}},
-        AccessCase{"SettingsCreated", SettingsAccess::SettingsCreated,
+        AccessCase{"SettingsCreated", SettingsForm::Settings, Access::Created,
                    {u"read Settings/Top", u"read Settings/Left", u"read Settings/MRP", u"read Settings/CWSkimmer",
                     u"flush"}},
-        AccessCase{"SettingsClosed", SettingsAccess::SettingsClosed,
+        AccessCase{"SettingsClosed", SettingsForm::Settings, Access::Closed,
                    {u"write Settings/Top=32", u"write Settings/Left=-2147483648",
                     u"write Settings/MRP=C:\\MRP\\mrp.exe", u"write Settings/CWSkimmer=", u"flush"}},
-        AccessCase{"RxCreated", SettingsAccess::RxCreated, {u"read RxWindow/Top", u"read RxWindow/Left", u"flush"}},
-        AccessCase{"RxClosed", SettingsAccess::RxClosed,
+        AccessCase{"RxCreated", SettingsForm::Rx, Access::Created,
+                   {u"read RxWindow/Top", u"read RxWindow/Left", u"flush"}},
+        AccessCase{"RxClosed", SettingsForm::Rx, Access::Closed,
                    {u"write RxWindow/Top=7", u"write RxWindow/Left=-1", u"flush"}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
@@ -151,32 +180,29 @@ TEST_F(SettingsAccessTest, AppliesEachValueBeforeTheNextRead) {
     profile.Set(kFile, u"Main", u"Left", u"-1200");
     profile.Set(kFile, u"Main", u"Hide", u"2");
     profile.Set(kFile, u"Settings", u"MRP", u"C:\\MRP\\mrp.exe");
-    Run(SettingsAccess::MainCreated);
+    const RecordingWindow& window = Run(SettingsForm::Main, Access::Created);
 
-    const std::vector<RecordingHolder::Applied> expected{
-        {Setting::MainTop, std::int32_t{32}, 1},
-        {Setting::MainLeft, std::int32_t{-1200}, 2},
-        {Setting::MainHide, true, 3},
-        {Setting::MrpPath, std::u16string(u"C:\\MRP\\mrp.exe"), 4},
-        {Setting::SkimmerPath, std::u16string(), 5},
+    const std::vector<RecordingWindow::Applied> expected{
+        {SettingPlace::Top, std::int32_t{32}, 1},
+        {SettingPlace::Left, std::int32_t{-1200}, 2},
+        {SettingPlace::CbHide, true, 3},
+        {SettingPlace::MrpPath, std::u16string(u"C:\\MRP\\mrp.exe"), 4},
+        {SettingPlace::SkimmerPath, std::u16string(), 5},
     };
-    EXPECT_EQ(holder.applied, expected);
+    EXPECT_EQ(window.applied, expected);
 }
 
 TEST_F(SettingsAccessTest, FirstStartReadsDefaultsAndWritesNothing) {
-    Run(SettingsAccess::MainCreated);
-    Run(SettingsAccess::SettingsCreated);
-    Run(SettingsAccess::RxCreated);
-
-    std::vector<std::pair<Setting, SettingValue>> applied;
-    for (const auto& entry : holder.applied) applied.emplace_back(entry.setting, entry.value);
-    const std::vector<std::pair<Setting, SettingValue>> defaults{
-        {Setting::MainTop, std::int32_t{100}},     {Setting::MainLeft, std::int32_t{100}},
-        {Setting::MainHide, false},                {Setting::MrpPath, std::u16string()},
-        {Setting::SkimmerPath, std::u16string()}, {Setting::SettingsTop, std::int32_t{100}},
-        {Setting::SettingsLeft, std::int32_t{100}}, {Setting::MrpPath, std::u16string()},
-        {Setting::SkimmerPath, std::u16string()}, {Setting::RxTop, std::int32_t{100}},
-        {Setting::RxLeft, std::int32_t{100}},
+    std::vector<std::pair<SettingPlace, SettingValue>> applied;
+    for (SettingsForm form : {SettingsForm::Main, SettingsForm::Settings, SettingsForm::Rx}) {
+        for (const auto& entry : Run(form, Access::Created).applied) applied.emplace_back(entry.place, entry.value);
+    }
+    using P = SettingPlace;
+    const std::vector<std::pair<SettingPlace, SettingValue>> defaults{
+        {P::Top, std::int32_t{100}},   {P::Left, std::int32_t{100}},         {P::CbHide, false},
+        {P::MrpPath, std::u16string()}, {P::SkimmerPath, std::u16string()}, {P::Top, std::int32_t{100}},
+        {P::Left, std::int32_t{100}},   {P::EdPathMRP, std::u16string()},   {P::EdPathCWSkimmer, std::u16string()},
+        {P::Top, std::int32_t{100}},   {P::Left, std::int32_t{100}},
     };
     EXPECT_EQ(applied, defaults);
     for (const auto& call : profile.Calls()) EXPECT_NE(call.kind, FakeProfile::CallKind::Write);
@@ -185,7 +211,7 @@ TEST_F(SettingsAccessTest, FirstStartReadsDefaultsAndWritesNothing) {
 TEST_F(SettingsAccessTest, RefusedWriteEndsTheAccessWithItsMessageAndStillFlushes) {
     profile.RefuseWritesTo(u"Settings", u"Left");
     try {
-        Run(SettingsAccess::SettingsClosed);
+        Run(SettingsForm::Settings, Access::Closed);
         FAIL() << "a refused write must raise AppError";
     } catch (const AppError& error) {
         EXPECT_EQ(error.Message(), u"Unable to write to C:\\Radio\\corvane.ini");
@@ -195,25 +221,33 @@ TEST_F(SettingsAccessTest, RefusedWriteEndsTheAccessWithItsMessageAndStillFlushe
     EXPECT_EQ(Describe(profile), expected);
 }
 
+// The main window reads back its own keys and the paths the settings window wrote.
 TEST_F(SettingsAccessTest, ClosingThenCreatingGivesBackWhatWasWritten) {
-    Run(SettingsAccess::MainClosed);
-    Run(SettingsAccess::SettingsClosed);
-    Run(SettingsAccess::MainCreated);
+    Run(SettingsForm::Main, Access::Closed);
+    Run(SettingsForm::Settings, Access::Closed);
+    const RecordingWindow& created = Run(SettingsForm::Main, Access::Created);
 
-    std::map<Setting, SettingValue> readBack;
-    for (const auto& entry : holder.applied) readBack[entry.setting] = entry.value;
-    for (const auto& [setting, value] : readBack) EXPECT_EQ(value, holder.current.at(setting));
-    EXPECT_EQ(readBack.size(), 5u);
+    const RecordingWindow& closed = windows.front();
+    std::map<SettingPlace, SettingValue> readBack;
+    for (const auto& entry : created.applied) readBack[entry.place] = entry.value;
+    const std::map<SettingPlace, SettingValue> expected{
+        {SettingPlace::Top, closed.at.top},
+        {SettingPlace::Left, closed.at.left},
+        {SettingPlace::CbHide, closed.controls.at(SettingPlace::CbHide)},
+        {SettingPlace::MrpPath, closed.controls.at(SettingPlace::EdPathMRP)},
+        {SettingPlace::SkimmerPath, closed.controls.at(SettingPlace::EdPathCWSkimmer)},
+    };
+    EXPECT_EQ(readBack, expected);
 }
 
 TEST_F(SettingsAccessTest, EachAccessLooksUpTheFileAfresh) {
-    Run(SettingsAccess::RxCreated);
+    Run(SettingsForm::Rx, Access::Created);
     module.SetPath(u"D:\\Moved\\corvane.exe");
     profile.Set(u"D:\\Moved\\corvane.ini", u"RxWindow", u"Top", u"5");
-    Run(SettingsAccess::RxCreated);
+    const RecordingWindow& moved = Run(SettingsForm::Rx, Access::Created);
 
-    ASSERT_EQ(holder.applied.size(), 4u);
-    EXPECT_EQ(holder.applied[2].value, SettingValue(std::int32_t{5}));
+    ASSERT_EQ(moved.applied.size(), 2u);
+    EXPECT_EQ(moved.applied[0].value, SettingValue(std::int32_t{5}));
     EXPECT_EQ(profile.Calls().back().file, u"D:\\Moved\\corvane.ini");
 }
 

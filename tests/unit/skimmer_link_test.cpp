@@ -27,8 +27,9 @@ std::string Narrow(std::u16string_view text) {
     return narrow;
 }
 
-// The main window as the link sees it; every call goes into the shared journal.
-class FakeSkimmerHost : public skimmer::SkimmerHost {
+// The main window, the core and the message boxes as the link sees them; every call goes into the
+// shared journal.
+class FakeSkimmerHost : public skimmer::SkimmerWindow, public skimmer::SkimmerLinkEvents, public platform::MessageBoxes {
 public:
     explicit FakeSkimmerHost(std::vector<std::string>& journal) : journal_(journal) {}
 
@@ -47,8 +48,9 @@ public:
         journal_.push_back("retry timer " + std::to_string(pause.count()) + " ms");
     }
     void StopRetryTimer() override { journal_.push_back("retry timer stopped"); }
-    void ShowWarning(std::u16string_view text, std::u16string_view caption) override {
-        journal_.push_back("warning \"" + Narrow(text) + "\" caption \"" + Narrow(caption) + "\"");
+    void Show(std::u16string_view text, std::u16string_view caption, platform::BoxIcon icon) override {
+        const char* kind = icon == platform::BoxIcon::Warning ? "warning" : "box without the warning icon";
+        journal_.push_back(std::string(kind) + " \"" + Narrow(text) + "\" caption \"" + Narrow(caption) + "\"");
     }
     void ConnectingChanged(bool connecting) override {
         journal_.push_back(connecting ? "connecting" : "not connecting");
@@ -95,7 +97,7 @@ protected:
     fakes::FakeProcessList processes;
     RecordingFields fields;
     FakeSkimmerHost host{journal};
-    SkimmerLink link{tcp, processes, fields, host};
+    SkimmerLink link{tcp, processes, fields, host, host, host};
 };
 
 // --- Connection attempts ---

@@ -69,8 +69,8 @@ const StalledAction kActions[] = {
     {"a pick into the worked number", [](auto& t) { t.panel.SetField(Field::NR2, u"599"); },
      {u"DL1ABC", u"011", u"QQ9", u"599"}},
     {"Esc", [](auto& t) { t.panel.FormKeyPress(entry::kEscape); }, {u"", u"", u"", u""}},
-    {"Clear", [](auto& t) { t.panel.btnClearClick(); }, {u"", u"", u"", u""}},
-    {"a double-click in the worked call", [](auto& t) { t.panel.edCallWKDDblClick(); },
+    {"Clear", [](auto& t) { t.panel.ClearAll(); }, {u"", u"", u"", u""}},
+    {"a double-click in the worked call", [](auto& t) { t.panel.FieldDoubleClicked(Field::CallWKD); },
      {u"DL1ABC", u"011", u"", u"7"}},
 };
 
@@ -172,7 +172,7 @@ TEST_F(StalledLoggerTest, SaveOnAStalledLoggerPressesNothingAndKeepsTheFields) {
     desktop.Stall(tree.contest, 3000ms);
     view.Type(panel, Field::CallHRD, u"/p");
     desktop.ClearLog();
-    panel.btnSaveQSOClick();
+    panel.Save();
     for (const auto& m : desktop.Messages()) EXPECT_NE(m.kind, Kind::LeftButtonDown);
     ASSERT_EQ(shell.boxes.size(), 1u);
     EXPECT_EQ(shell.boxes[0].text, entry::kEntryNotHeld);
@@ -189,7 +189,7 @@ TEST_F(StalledLoggerTest, SaveAfterTheLoggerWakesSavesExactlyWhatTheFieldsShow) 
     view.Type(panel, Field::CallWKD, u"qq");  // not sent: in doubt
     const std::vector<std::u16string> shown = FieldsEntry();
     TickPast(desktop.Now() + 1000ms);
-    panel.btnSaveQSOClick();
+    panel.Save();
     EXPECT_EQ(saved, shown);
     EXPECT_TRUE(shell.boxes.empty());
     EXPECT_EQ(view.FieldText(Field::CallHRD), u"");
@@ -203,7 +203,7 @@ TEST_F(StalledLoggerTest, SavePushesTheFieldsInDoubtOnceMoreBeforeThePress) {
         if (m.kind == Kind::LeftButtonUp) saved = LoggerEntry();
     });
     panel.RestoreEntry({u"OK1XYZ", u"5NN", u"QQ1QQ", u""});
-    panel.btnSaveQSOClick();
+    panel.Save();
     EXPECT_EQ(saved, (std::vector<std::u16string>{u"OK1XYZ", u"5NN", u"QQ1QQ", u"QQ1QQ", u""}));
     EXPECT_TRUE(shell.boxes.empty());
 }
@@ -213,7 +213,7 @@ TEST_F(StalledLoggerTest, APressLeftUnansweredMayHaveSavedAndKeepsTheFields) {
     desktop.OnMessage(tree.saveToolBar, [&](const FakeDesktop::Message& m) { handled.push_back(m.kind); });
     // Everything delivered; the logger stops just as the press comes, for longer than the patient wait.
     desktop.Stall(tree.contest, 8000ms);  // past the six seconds of silence the press waits
-    panel.btnSaveQSOClick();
+    panel.Save();
     ASSERT_EQ(shell.boxes.size(), 1u);
     EXPECT_EQ(shell.boxes[0].text, entry::kSaveMayHaveSaved);
     EXPECT_EQ(view.FieldText(Field::CallHRD), u"DL1ABC");
@@ -230,7 +230,7 @@ TEST_F(StalledLoggerTest, SaveRightAfterASilenceDoesNotWaitOrPress) {
     Tick();  // the read-back meets the silence; every field is still delivered
     desktop.ClearLog();
     const std::chrono::milliseconds before = desktop.Waited();
-    panel.btnSaveQSOClick();
+    panel.Save();
     EXPECT_EQ(desktop.Waited(), before);
     for (const auto& m : desktop.Messages()) EXPECT_NE(m.kind, Kind::LeftButtonDown);
     ASSERT_EQ(shell.boxes.size(), 1u);
@@ -247,7 +247,7 @@ TEST_F(StalledLoggerTest, SaveWithAFieldTheLoggerDoesNotHoldPressesNothing) {
     fresh.view.Type(fresh.panel, Field::CallWKD, u"qq9");
     ASSERT_EQ(fresh.panel.FieldLight(Field::CallWKD), Light::NotDelivered);
     fresh.desktop.ClearLog();
-    fresh.panel.btnSaveQSOClick();
+    fresh.panel.Save();
     for (const auto& m : fresh.desktop.Messages()) EXPECT_NE(m.kind, Kind::LeftButtonDown);
     ASSERT_EQ(fresh.shell.boxes.size(), 1u);
     EXPECT_EQ(fresh.shell.boxes[0].text, entry::kEntryNotHeld);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/app_error.h"
-#include "app/settings_file.h"
+#include "app/form_settings.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_profile.h"
 
@@ -25,11 +25,15 @@ private:
     std::u16string folder_;
 };
 
-class RecordingHolder : public app::SettingsHolder {
+// A window that keeps what it was given, and gives it back at its close.
+class RecordingWindow : public ui::PlacedWindow, public app::FormControls {
 public:
-    void Apply(app::Setting setting, const app::SettingValue& value) override { applied[setting] = value; }
-    app::SettingValue Current(app::Setting setting) override { return current.at(setting); }
-    std::map<app::Setting, app::SettingValue> applied, current;
+    ui::TopLeft RestoredTopLeft() const override { return at; }
+    void MoveTopLeft(ui::TopLeft to) override { at = to; }
+    void SetControlValue(app::SettingPlace place, const app::SettingValue& value) override { controls[place] = value; }
+    app::SettingValue ControlValue(app::SettingPlace place) override { return controls.at(place); }
+    ui::TopLeft at{};
+    std::map<app::SettingPlace, app::SettingValue> controls;
 };
 
 class SettingsProfileSeamTest : public ::testing::Test {
@@ -47,9 +51,16 @@ protected:
         RemoveDirectoryW(iniPath.c_str());
         RemoveDirectoryW(folder.c_str());
     }
-    void Run(app::SettingsAccess access) {
+    enum class Access { Created, Closed };
+    void Run(app::SettingsForm form, Access access) {
         FolderModulePath module(win32::FromWide(folder));
-        app::RunSettingsAccess(access, holder, profile, module);
+        app::FormSettings settings(profile, module, form, &window);
+        if (access == Access::Created) settings.FormCreate(window);
+        else settings.FormClose(window);
+    }
+    template <typename T>
+    T Control(app::SettingPlace place) const {
+        return std::get<T>(window.controls.at(place));
     }
     void WriteFile(const std::string& text) {
         std::ofstream(std::string(iniPath.begin(), iniPath.end()), std::ios::binary) << text;
@@ -63,22 +74,21 @@ protected:
 
     std::wstring folder, iniPath;
     win32::Win32Profile profile;
-    RecordingHolder holder;
+    RecordingWindow window;
 };
 
 TEST_F(SettingsProfileSeamTest, FirstStartReadsDefaultsAndCreatesNoFile) {
-    Run(app::SettingsAccess::MainCreated);
-    EXPECT_EQ(std::get<std::int32_t>(holder.applied.at(app::Setting::MainTop)), 100);
-    EXPECT_EQ(std::get<bool>(holder.applied.at(app::Setting::MainHide)), false);
-    EXPECT_EQ(std::get<std::u16string>(holder.applied.at(app::Setting::MrpPath)), u"");
+    Run(app::SettingsForm::Main, Access::Created);
+    EXPECT_EQ(window.at.top, 100);
+    EXPECT_EQ(Control<bool>(app::SettingPlace::CbHide), false);
+    EXPECT_EQ(Control<std::u16string>(app::SettingPlace::MrpPath), u"");
     EXPECT_EQ(GetFileAttributesW(iniPath.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(SettingsProfileSeamTest, MainCloseWritesOnlyItsSection) {
-    holder.current = {{app::Setting::MainTop, std::int32_t{-1200}},
-                      {app::Setting::MainLeft, std::int32_t{32}},
-                      {app::Setting::MainHide, true}};
-    Run(app::SettingsAccess::MainClosed);
+    window.at = {32, -1200};
+    window.controls = {{app::SettingPlace::CbHide, true}};
+    Run(app::SettingsForm::Main, Access::Closed);
     const std::string text = FileText();
     EXPECT_NE(text.find("[Main]"), std::string::npos) << text;
     EXPECT_NE(text.find("Top=-1200"), std::string::npos) << text;
@@ -97,22 +107,22 @@ TEST_F(SettingsProfileSeamTest, HandWrittenValuesReadAsTheEncodingsSay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.top);
         WriteFile(std::string("[Main]\r\nTop=") + c.top + "\r\nHide=2\r\n[Settings]\r\nMRP=C:\\Radio\\MRP40.exe\r\n");
-        Run(app::SettingsAccess::MainCreated);
-        EXPECT_EQ(std::get<std::int32_t>(holder.applied.at(app::Setting::MainTop)), c.expected);
-        EXPECT_EQ(std::get<bool>(holder.applied.at(app::Setting::MainHide)), true);
-        EXPECT_EQ(std::get<std::u16string>(holder.applied.at(app::Setting::MrpPath)), u"C:\\Radio\\MRP40.exe");
+        Run(app::SettingsForm::Main, Access::Created);
+        EXPECT_EQ(window.at.top, c.expected);
+        EXPECT_EQ(Control<bool>(app::SettingPlace::CbHide), true);
+        EXPECT_EQ(Control<std::u16string>(app::SettingPlace::MrpPath), u"C:\\Radio\\MRP40.exe");
     }
     WriteFile("[Main]\r\nHide=true\r\n");
-    Run(app::SettingsAccess::MainCreated);
-    EXPECT_EQ(std::get<bool>(holder.applied.at(app::Setting::MainHide)), false);
+    Run(app::SettingsForm::Main, Access::Created);
+    EXPECT_EQ(Control<bool>(app::SettingPlace::CbHide), false);
 }
 
 TEST_F(SettingsProfileSeamTest, RefusedWriteRaisesWithTheFullPath) {
     // A folder where the file should be: the system refuses every write, even to an administrator.
     CreateDirectoryW(iniPath.c_str(), nullptr);
-    holder.current = {{app::Setting::RxTop, std::int32_t{1}}, {app::Setting::RxLeft, std::int32_t{2}}};
+    window.at = {2, 1};
     try {
-        Run(app::SettingsAccess::RxClosed);
+        Run(app::SettingsForm::Rx, Access::Closed);
         FAIL() << "a refused write must raise";
     } catch (const app::AppError& error) {
         EXPECT_EQ(error.Message(), u"Unable to write to " + win32::FromWide(iniPath));

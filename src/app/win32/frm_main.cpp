@@ -4,7 +4,6 @@
 
 #include <windowsx.h>
 
-#include "app/light_marks.h"
 #include "app/main_menu.h"
 #include "app/window_ids.h"
 #include "platform/win32/wide.h"
@@ -50,32 +49,22 @@ constexpr FieldLayout kFields[] = {
     {ids::kEdNR2, 1, 185, 18, 90, 37},
 };
 
-// The fields' double-click handlers, in the order of fields::Field.
-constexpr void (entry::EntryPanel::*kDblClick[])() = {
-    &entry::EntryPanel::edCallHRDDblClick,
-    &entry::EntryPanel::edNR1DblClick,
-    &entry::EntryPanel::edCallWKDDblClick,
-    &entry::EntryPanel::edNR2DblClick,
-};
-
 }  // namespace
 
 TfrmMain::TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow)
-    : core_({platform.windows, platform.profile, platform.module, platform.shell, platform.boxes, platform.processes,
+    : menuMarks_(app::kMarkedMenuItems),
+      core_({platform.windows, platform.profile, platform.module, platform.shell, platform.boxes, platform.processes,
              platform.tcp, platform.files, platform.background, platform.clock},
-            *this, rxWindow) {}
+            {.host = *this, .fields = *this, .placed = *this, .skimmer = *this}, rxWindow) {}
 
 void TfrmMain::Create() {
-    if (const ui::win32::ThemePainter* painter = ui::win32::ThemePainter::Current()) {
-        painter->Menus().CarryMark(ids::kMenuStartMrp40);
-        painter->Menus().CarryMark(ids::kMenuStartSkimmer);
-    }
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kMainClass),
                 .caption = reinterpret_cast<const wchar_t*>(ids::kMainCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
                 .clientWidth = kClientWidth,
                 .clientHeight = 100,
                 .menu = ui::win32::BuildMenuBar(app::kMainMenu),
+                .barMarks = &menuMarks_,
                 .icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON")});
     CreateControls();
     FormCreate();
@@ -148,7 +137,7 @@ bool TfrmMain::PreTranslateMessage(MSG& msg) {
         case WM_LBUTTONDBLCLK:
             if (!field) return false;
             DispatchMessageW(&msg);
-            (core_.Panel().*kDblClick[static_cast<std::size_t>(*field)])();
+            core_.Panel().FieldDoubleClicked(*field);
             return true;
         default:
             return false;
@@ -164,13 +153,10 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == TimerId(app::Timer::Timer1)) core_.Timer1Timer();
             else if (wParam == TimerId(app::Timer::Timer2)) core_.Timer2Timer();
             else if (wParam == TimerId(app::Timer::CwTimer)) core_.CwTimerTimer();
-            else if (wParam == TimerId(app::Timer::SkimmerRetry)) core_.SkimmerRetryTimer();
+            else if (wParam == TimerId(app::Timer::SkimmerRetry)) core_.Skimmer().RetryTimerTimer();
             return 0;
         case ui::kQueryMenuMark:
-            if (const ui::win32::ThemePainter* painter = ui::win32::ThemePainter::Current()) {
-                return static_cast<LRESULT>(painter->Menus().MarkOf(static_cast<UINT>(wParam)));
-            }
-            return 0;
+            return static_cast<LRESULT>(menuMarks_.Of(static_cast<int>(wParam)).value_or(ui::LightMark::None));
         case WM_ACTIVATE:
             // The field is remembered as it takes the focus, so it is known however the focus left
             // (a disabled window loses it before it is deactivated). Activation gives it back, by a
@@ -198,8 +184,8 @@ void TfrmMain::OnCommand(int id, int code, HWND control) {
         return;
     }
     switch (id) {
-        case ids::kBtnSaveQSO: if (code == BN_CLICKED) core_.Panel().btnSaveQSOClick(); break;
-        case ids::kBtnClear: if (code == BN_CLICKED) core_.Panel().btnClearClick(); break;
+        case ids::kBtnSaveQSO: if (code == BN_CLICKED) btnSaveQSOClick(); break;
+        case ids::kBtnClear: if (code == BN_CLICKED) btnClearClick(); break;
         case ids::kCbHide: if (code == BN_CLICKED) cbHideClick(); break;
         case ids::kMenuStartMrp40: core_.S1Click(); break;
         case ids::kMenuStartSkimmer: core_.S2Click(); break;
@@ -216,8 +202,6 @@ void TfrmMain::OnFieldNotification(Field field, int code) {
 void TfrmMain::S3Click() {
     if (settingsWindow_) settingsWindow_->ShowInFront();
 }
-
-void TfrmMain::cbHideClick() { core_.cbHideClick(HideBoxChecked()); }
 
 std::u16string TfrmMain::FieldText(Field field) {
     return ui::win32::WindowText(fields_[static_cast<std::size_t>(field)]);
@@ -263,14 +247,12 @@ void TfrmMain::ShowSkimmerConnecting(bool connecting) {
                               connecting ? skimmer::kCancelConnectingCaption : app::kStartSkimmerCaption);
 }
 
-void TfrmMain::ShowFieldLight(Field field, entry::Light light) {
-    ui::win32::SetLightFrame(fields_[static_cast<std::size_t>(field)], app::MarkOf(light), static_cast<int>(light));
+void TfrmMain::ShowFieldLight(Field field, entry::Light light, ui::LightMark mark) {
+    ui::win32::SetLightFrame(fields_[static_cast<std::size_t>(field)], mark, static_cast<int>(light));
 }
 
 void TfrmMain::ShowMenuMark(int commandId, ui::LightMark mark) {
-    if (const ui::win32::ThemePainter* painter = ui::win32::ThemePainter::Current()) {
-        painter->Menus().SetMark(Hwnd(), static_cast<UINT>(commandId), mark);
-    }
+    if (menuMarks_.Set(commandId, mark)) DrawMenuBar(Hwnd());
 }
 
 void TfrmMain::EndProgram() { DestroyWindow(Hwnd()); }

@@ -8,11 +8,12 @@
 #include "app/app_core.h"
 #include "app/main_window_host.h"
 #include "platform/win32/win32_platform.h"
+#include "ui/menu_marks.h"
 #include "ui/win32/form.h"
 
 namespace corvane::win32 {
 
-class TfrmMain : public ui::win32::Form, app::MainWindowHost {
+class TfrmMain : public ui::win32::Form, app::MainWindowHost, entry::EntryView, skimmer::SkimmerWindow {
 public:
     TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow);
 
@@ -35,30 +36,35 @@ private:
     void FormCreate();
     void OnCommand(int id, int code, HWND control);
     void OnFieldNotification(fields::Field field, int code);
-    void cbHideClick();
+    void btnSaveQSOClick() { core_.Panel().Save(); }
+    void btnClearClick() { core_.Panel().ClearAll(); }
+    void cbHideClick() { core_.HideBoxClicked(HideBoxChecked()); }
     void S3Click();  // "Settings"
 
     // app::MainWindowHost
-    std::u16string FieldText(fields::Field field) override;
-    void SetFieldText(fields::Field field, std::u16string_view text) override;
-    void FocusField(fields::Field field) override;
+    void ActivateKeyboardLayout(std::u16string_view layout) override;
     void StartTimer(app::Timer timer, std::chrono::milliseconds interval) override;
     void StopTimer(app::Timer timer) override;
     bool HideBoxChecked() override;
     void CheckHideBox() override;
     void ShowRxWindow() override;
-    int PopUpAtCursor(ui::MenuTable menu) override;
     void ShowSkimmerConnecting(bool connecting) override;
-    void ShowFieldLight(fields::Field field, entry::Light light) override;
     void ShowMenuMark(int commandId, ui::LightMark mark) override;
     void EndProgram() override;
-    void ActivateKeyboardLayout(std::u16string_view layout) override;
-    ui::TopLeft RestoredTopLeft() const override { return Form::RestoredTopLeft(); }
-    void MoveTopLeft(ui::TopLeft at) override { Form::MoveTopLeft(at); }
+    // entry::EntryView
+    std::u16string FieldText(fields::Field field) override;
+    void SetFieldText(fields::Field field, std::u16string_view text) override;
+    void FocusField(fields::Field field) override;
+    void ShowFieldLight(fields::Field field, entry::Light light, ui::LightMark mark) override;
+    // skimmer::SkimmerWindow
+    int PopUpAtCursor(ui::MenuTable menu) override;
+    void StartRetryTimer(std::chrono::milliseconds pause) override { StartTimer(app::Timer::SkimmerRetry, pause); }
+    void StopRetryTimer() override { StopTimer(app::Timer::SkimmerRetry); }
 
     std::optional<fields::Field> FieldOf(HWND hwnd) const;
     bool IsOwnDescendant(HWND hwnd) const;
 
+    ui::MenuMarks menuMarks_;  // what the menu bar's Start items show
     app::AppCore core_;
     std::array<HWND, 4> fields_{};  // in the order of fields::Field
     HWND cbHide_ = nullptr;

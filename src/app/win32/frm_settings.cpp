@@ -51,9 +51,7 @@ void TfrmSettings::CreateControls() {
     }
 }
 
-void TfrmSettings::FormCreate() {
-    settings_.FormCreate(app::SettingsForm::Settings, *this, this);
-}
+void TfrmSettings::FormCreate() { settings_.FormCreate(*this); }
 
 void TfrmSettings::ShowInFront() {
     Form::ShowInFront();
@@ -77,7 +75,7 @@ LRESULT TfrmSettings::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TfrmSettings::FormClose() {
     // A refused write raises out of here and the window stays open.
-    settings_.FormClose(app::SettingsForm::Settings, *this, this);
+    settings_.FormClose(*this);
     ShowWindow(Hwnd(), SW_HIDE);
 }
 
@@ -85,10 +83,18 @@ void TfrmSettings::PickFileInto(HWND field) {
     if (auto path = PickProgram(Hwnd())) ui::win32::SetWindowText(field, *path);
 }
 
-void TfrmSettings::SetControlValue(int control, const app::SettingValue& value) {
-    ui::win32::SetWindowText(PathField(control), std::get<std::u16string>(value));
+void TfrmSettings::SetControlValue(app::SettingPlace place, const app::SettingValue& value) {
+    ui::win32::SetWindowText(PathField(place), std::get<std::u16string>(value));
 }
 
-app::SettingValue TfrmSettings::ControlValue(int control) { return ui::win32::WindowText(PathField(control)); }
+app::SettingValue TfrmSettings::ControlValue(app::SettingPlace place) { return ui::win32::WindowText(PathField(place)); }
+
+HWND TfrmSettings::PathField(app::SettingPlace place) const {
+    switch (place) {
+        case app::SettingPlace::EdPathMRP: return edPathMRP_;
+        case app::SettingPlace::EdPathCWSkimmer: return edPathCWSkimmer_;
+        default: app::ThrowNotHeld(place);
+    }
+}
 
 }  // namespace corvane::win32

@@ -9,7 +9,8 @@ namespace corvane::win32 {
 
 class TfrmSettings : public ui::win32::Form, app::FormControls {
 public:
-    explicit TfrmSettings(app::FormSettings& settings) : settings_(settings) {}
+    TfrmSettings(platform::Profile& profile, platform::ModulePath& module)
+        : settings_(profile, module, app::SettingsForm::Settings, this) {}
 
     // Creates the window hidden, owned by the main window, and runs FormCreate.
     void Create(HWND owner);
@@ -28,11 +29,11 @@ private:
     void PickFileInto(HWND field);
 
     // app::FormControls: the two path fields.
-    void SetControlValue(int control, const app::SettingValue& value) override;
-    app::SettingValue ControlValue(int control) override;
-    HWND PathField(int control) const { return control == ids::kEdPathMRP ? edPathMRP_ : edPathCWSkimmer_; }
+    void SetControlValue(app::SettingPlace place, const app::SettingValue& value) override;
+    app::SettingValue ControlValue(app::SettingPlace place) override;
+    HWND PathField(app::SettingPlace place) const;
 
-    app::FormSettings& settings_;
+    app::FormSettings settings_;
     HWND edPathMRP_ = nullptr, edPathCWSkimmer_ = nullptr;
 };
 

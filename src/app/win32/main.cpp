@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/form_settings.h"
 #include "app/win32/error_reporter.h"
 #include "app/win32/frm_main.h"
 #include "app/win32/frm_settings.h"
@@ -69,8 +70,8 @@ int Run() {
     Win32Platform platform;
     TfrmRxWindow frmRxWindow;
     TfrmMain frmMain(platform, {frmRxWindow, frmRxWindow.Pane()});
-    TfrmSettings frmSettings(frmMain.Core().Settings());
-    app::SettingsOfForm rxWindowSettings(frmMain.Core().Settings(), app::SettingsForm::Rx);
+    TfrmSettings frmSettings(platform.profile, platform.module);
+    app::FormSettings rxWindowSettings(platform.profile, platform.module, app::SettingsForm::Rx);
     RunStep([&] { frmMain.Create(); });
     RunStep([&] { frmSettings.Create(frmMain.Hwnd()); });
     RunStep([&] { frmRxWindow.Create(frmMain.Hwnd(), frmMain.Core().RxWindow(), &rxWindowSettings); });

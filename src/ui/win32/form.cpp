@@ -28,6 +28,8 @@ void RegisterFormClass(const FormArgs& args, WNDPROC wndProc) {
 
 void Form::CreateForm(const FormArgs& args) {
     RegisterFormClass(args, &Form::WndProc);
+    // Before the window exists: its bar is measured while it is created.
+    barMarks_ = args.barMarks;
     RECT rect{0, 0, args.clientWidth, args.clientHeight};
     AdjustWindowRectEx(&rect, args.style, args.menu != nullptr, args.exStyle);
     // The creation messages arrive before CreateWindowExW returns, so the form is passed along.
@@ -56,7 +58,7 @@ LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (const ThemePainter* painter = ThemePainter::Current()) {
         LRESULT result = 0;
-        if (painter->PaintMessage(hwnd_, message, wParam, lParam, result)) return result;
+        if (painter->PaintMessage(hwnd_, message, wParam, lParam, result, barMarks_)) return result;
     }
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "ui/menu_marks.h"
 #include "ui/window_position.h"
 
 namespace corvane::ui::win32 {
@@ -16,6 +17,8 @@ struct FormArgs {
     int fontPixels = 11;  // the window's Tahoma, which its controls take unless told otherwise
     HWND owner = nullptr;
     HMENU menu = nullptr;
+    // The marks the menu bar's items show, kept by the window: each carrier is drawn with its own.
+    const MenuMarks* barMarks = nullptr;
     HICON icon = nullptr;
 };
 
@@ -43,6 +46,7 @@ private:
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;  // owned by the font cache
+    const MenuMarks* barMarks_ = nullptr;
 };
 
 }  // namespace corvane::ui::win32

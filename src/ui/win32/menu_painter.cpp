@@ -68,19 +68,7 @@ void MenuPainter::PaintBarRest(HWND window) const {
     ReleaseDC(window, dc);
 }
 
-void MenuPainter::SetMark(HWND window, UINT id, LightMark mark) const {
-    const auto carried = marks_.find(id);
-    if (carried == marks_.end() || carried->second == mark) return;
-    carried->second = mark;
-    DrawMenuBar(window);
-}
-
-LightMark MenuPainter::MarkOf(UINT id) const {
-    const auto carried = marks_.find(id);
-    return carried == marks_.end() ? LightMark::None : carried->second;
-}
-
-void MenuPainter::Measure(MEASUREITEMSTRUCT& item) const {
+void MenuPainter::Measure(MEASUREITEMSTRUCT& item, bool carriesMark) const {
     const std::u16string_view caption = CaptionOf(item.itemData);
     if (caption.empty()) {  // a separator
         item.itemWidth = 0;
@@ -92,10 +80,10 @@ void MenuPainter::Measure(MEASUREITEMSTRUCT& item) const {
     item.itemWidth = static_cast<UINT>(std::max<LONG>(0, text.cx + kCheckGutter + 2 * kTextPad -
                                                        GetSystemMetrics(SM_CXMENUCHECK)));
     item.itemHeight = static_cast<UINT>(text.cy + 2 * kRowPad);
-    if (marks_.count(item.itemID)) item.itemWidth += kMarkRoom;
+    if (carriesMark) item.itemWidth += kMarkRoom;
 }
 
-void MenuPainter::Draw(const DRAWITEMSTRUCT& item) const {
+void MenuPainter::Draw(const DRAWITEMSTRUCT& item, std::optional<LightMark> mark) const {
     HDC dc = item.hDC;
     RECT rect = item.rcItem;
     const std::u16string_view caption = CaptionOf(item.itemData);
@@ -123,9 +111,9 @@ void MenuPainter::Draw(const DRAWITEMSTRUCT& item) const {
         rect.left += kCheckGutter + kTextPad;
     } else {
         format |= DT_CENTER;
-        if (const auto carried = marks_.find(item.itemID); carried != marks_.end()) {
+        if (mark) {
             const RECT markBox{rect.left + kTextPad / 2, rect.top, rect.left + kTextPad / 2 + kMarkRoom, rect.bottom};
-            DrawLightMark(dc, markBox, palette_, carried->second);
+            DrawLightMark(dc, markBox, palette_, *mark);
             rect.left += kMarkRoom;
         }
     }

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,22 +26,16 @@ public:
     // The bar right of its last item: Windows fills it with the menu's background, Wine with the
     // system's menu colour, so it is filled again after the frame is drawn.
     void PaintBarRest(HWND window) const;
-    // A menu bar item that carries a state mark beside its caption; called before the bar is built,
-    // so that the item is measured with room for it. The caption stays as it is.
-    void CarryMark(UINT id) const { marks_.emplace(id, LightMark::None); }
-    void SetMark(HWND window, UINT id, LightMark mark) const;
-    // For tests: the mark an item shows.
-    LightMark MarkOf(UINT id) const;
-    void Measure(MEASUREITEMSTRUCT& item) const;
-    void Draw(const DRAWITEMSTRUCT& item) const;
+    // An item that carries a state mark beside its caption is measured with room for it, and a bar
+    // item draws the mark its window gives (none: it carries none). The caption stays as it is.
+    void Measure(MEASUREITEMSTRUCT& item, bool carriesMark = false) const;
+    void Draw(const DRAWITEMSTRUCT& item, std::optional<LightMark> mark = std::nullopt) const;
 
 private:
     void DrawCheck(HDC dc, const RECT& box, COLORREF colour) const;
 
     const ThemePalette& palette_;
     HBRUSH backBrush_, hotBrush_;
-    // What the marks show, not how they look: they change while the look stays.
-    mutable std::map<UINT, LightMark> marks_;
 };
 
 // An owner-drawn item carries a pointer to its caption, a string held by the menu that holds the item

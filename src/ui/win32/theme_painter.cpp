@@ -43,7 +43,11 @@ ThemePainter::~ThemePainter() {
     DeleteObject(fieldBrush_);
 }
 
-bool ThemePainter::PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) const {
+bool ThemePainter::PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                                const MenuMarks* barMarks) const {
+    const auto markOf = [barMarks](UINT id) {
+        return barMarks ? barMarks->Of(static_cast<int>(id)) : std::nullopt;
+    };
     switch (message) {
         case WM_ERASEBKGND:
             EraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
@@ -57,13 +61,13 @@ bool ThemePainter::PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         case WM_MEASUREITEM: {
             auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
             if (item.CtlType != ODT_MENU) return false;
-            menus_.Measure(item);
+            menus_.Measure(item, markOf(item.itemID).has_value());
             result = TRUE;
             return true;
         }
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (item.CtlType == ODT_MENU) menus_.Draw(item);
+            if (item.CtlType == ODT_MENU) menus_.Draw(item, markOf(item.itemID));
             else if (item.CtlType == ODT_BUTTON) DrawButton(item);
             else return false;
             result = TRUE;

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "ui/menu_marks.h"
 #include "ui/theme_palette.h"
 #include "ui/win32/menu_painter.h"
 
@@ -19,8 +20,10 @@ public:
     ~ThemePainter();
 
     // The messages by which a window and its controls take the theme's colours: background, control
-    // colours, owner-drawn buttons and menus. True when the message was one of them, with its result.
-    bool PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) const;
+    // colours, owner-drawn buttons and menus (the items of the window's bar with the marks it keeps,
+    // if any). True when the message was one of them, with its result.
+    bool PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                      const MenuMarks* barMarks = nullptr) const;
     // Answers WM_CTLCOLOR*: edit fields (read-only ones too) dark with bright text, everything else
     // on the window colour.
     LRESULT ControlColor(HWND control, HDC dc) const;

@@ -25,7 +25,7 @@ public:
 private:
     static int ShareOf(char16_t c) {
         if (c == u'I' || c == u'i' || c == u'l' || c == u'j' || c == u'.' || c == u' ') return 32;
-        if (c == u'M' || c == u'W' || c == u'm' || c == u'w') return 90;
+        if (c == u'M' || c == u'W' || c == u'm' || c == u'w') return 110;
         if (c >= u'A' && c <= u'Z') return 70;
         if (c >= u'a' && c <= u'z') return 58;
         if (c >= u'0' && c <= u'9') return 64;

@@ -32,11 +32,12 @@ public:
     void SetMark(HWND window, UINT id, LightMark mark) const;
     // For tests: the mark an item shows.
     LightMark MarkOf(UINT id) const;
-    void Measure(MEASUREITEMSTRUCT& item) const;
-    void Draw(const DRAWITEMSTRUCT& item) const;
+    // At the DPI of the window that owns the menu.
+    void Measure(MEASUREITEMSTRUCT& item, int dpi) const;
+    void Draw(const DRAWITEMSTRUCT& item, int dpi) const;
 
 private:
-    void DrawCheck(HDC dc, const RECT& box, COLORREF colour) const;
+    void DrawCheck(HDC dc, const RECT& box, COLORREF colour, int dpi) const;
 
     const ThemePalette& palette_;
     HBRUSH backBrush_, hotBrush_;

@@ -25,11 +25,11 @@ class DisplayAt150Percent : public DeskTest {
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     if (dpi != kDpi) GTEST_SKIP() << "the display is at " << dpi << " DPI; run-scaled.sh runs these at " << kDpi;
-    StartCorvane();
   }
 };
 
 TEST_F(DisplayAt150Percent, EveryWindowIsOneAndAHalfTimesItsSize) {
+  StartCorvane();
   EXPECT_EQ(ClientSize(corvane_.Main()).cx, 860);
   EXPECT_EQ(ClientSize(corvane_.Main()).cy, 150);
   EXPECT_EQ(ClientSize(corvane_.Settings()).cx, 584);
@@ -44,11 +44,25 @@ TEST_F(DisplayAt150Percent, EveryWindowIsOneAndAHalfTimesItsSize) {
 // The fonts as what they draw: a field's text as wide as Tahoma bold at 36 pixels draws it, the RX
 // pane's rows as high as Tahoma at 20 (13 × 1.5, rounded up as MulDiv rounds).
 TEST_F(DisplayAt150Percent, TheFieldsAndThePaneDrawInFontsOneAndAHalfTimesTheirSize) {
+  StartCorvane();
   const std::wstring call = L"QQ9QQ/P";
   EXPECT_EQ(FieldTextWidth(corvane_.Control(cv::kEdCallHRD), call), TahomaWidth(call, 36, true));
   EXPECT_EQ(FieldTextWidth(corvane_.Control(cv::kEdNR2), L"599"), TahomaWidth(L"599", 36, true));
   EXPECT_EQ(PaneRowHeight(FindDescendantById(corvane_.Rx(), corvane::rx::ids::kRxPanel)), TahomaHeight(20, false));
   EXPECT_EQ(FieldTextWidth(corvane_.SettingsControl(cv::kEdPathMRP), L"C:\\MRP40"), TahomaWidth(L"C:\\MRP40", 17, false));
+}
+
+// Saved at 100 % near the screen's corner, the window grown by half would show only a sliver there: it
+// opens wholly on the screen instead, as near as it can, and closing saves where it then stood.
+TEST_F(DisplayAt150Percent, ASavedCornerThatLeavesTooLittleOnTheScreenOpensOnIt) {
+  ASSERT_TRUE(corvane_.WriteIni("[Main]\r\nTop=850\r\nLeft=1250\r\n"));
+  StartCorvane();
+  RECT r{};
+  GetWindowRect(corvane_.Main(), &r);
+  EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+  CloseMainAndExpectExit();
+  ExpectMainSaved(r.left, r.top, L"0");
 }
 
 }  // namespace

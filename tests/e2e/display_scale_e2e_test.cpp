@@ -30,12 +30,13 @@ class MovedToAnotherScale : public CorvaneAlone {
     return rect.Pointer() && SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), rect.Pointer(),
                                                  SMTO_NORMAL, 5000, &ignored);
   }
-  // Where the window would stand at the DPI: its corner kept, its client area scaled.
+  // Where the system would put the window on the other monitor: somewhere else, its client area scaled.
   static RECT SuggestedAt(HWND window, SIZE client96, int dpi) {
     RECT r{};
     GetWindowRect(window, &r);
     const SIZE outer = WindowSizeForDpi(window, SIZE{MulDiv(client96.cx, dpi, 96), MulDiv(client96.cy, dpi, 96)}, dpi);
-    return RECT{r.left, r.top, r.left + outer.cx, r.top + outer.cy};
+    const POINT at{r.left + 40, r.top + 30};
+    return RECT{at.x, at.y, at.x + outer.cx, at.y + outer.cy};
   }
   static RECT WindowRect(HWND window) {
     RECT r{};

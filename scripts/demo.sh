@@ -40,8 +40,9 @@ log="$demo/wine.log"
 : >"$log"
 # The driver starts the stand-in logger, then Corvane, and takes each one's windows as the proof
 # that it is up: a start whose windows do not come (a fresh prefix can be slow) is made again.
-driver() {
-  echo "$build/tests/e2e/corvane_e2e.exe" "--corvane=$1/corvane.exe" "--logger=$build/tools/standins/QuorlogStandIn.exe"
+driver_for() {
+  driver=("$build/tests/e2e/corvane_e2e.exe" "--corvane=$1/corvane.exe"
+          "--logger=$build/tools/standins/QuorlogStandIn.exe")
 }
 
 # Plays the session with Corvane from the folder on a desk of the size, and leaves its pictures in the
@@ -53,8 +54,8 @@ play() {
   # The driver runs on it too, or it could not see the programs' windows. The desktop lasts as long
   # as a program on it (MRP40 and CW Skimmer outlive the driver): the driver's log's last line says
   # when the session is over.
-  # shellcheck disable=SC2046
-  wine explorer "/desktop=Corvane,$size" $(driver "$folder") "--demo=$folder/pictures" >>"$log" 2>&1 &
+  driver_for "$folder"
+  wine explorer "/desktop=Corvane,$size" "${driver[@]}" "--demo=$folder/pictures" >>"$log" 2>&1 &
   # Each start may take three tries of a minute; the session itself takes about one.
   for _ in $(seq 3000); do
     grep -qE '^demo: (finished|stopped)' "$session" 2>/dev/null && break
@@ -95,6 +96,6 @@ if ((headless)); then
 else
   echo "demo: the stand-in logger and Corvane start; use Corvane's menu to start MRP40 and CW Skimmer," \
     "close Corvane to end the demo"
-  # shellcheck disable=SC2046
-  wine $(driver "$demo") --desk >>"$log" 2>&1 || echo "demo: the programs did not come up (see $log)" >&2
+  driver_for "$demo"
+  wine "${driver[@]}" --desk >>"$log" 2>&1 || echo "demo: the programs did not come up (see $log)" >&2
 fi

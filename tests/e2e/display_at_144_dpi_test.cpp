@@ -41,10 +41,15 @@ TEST_F(DisplayAt150Percent, EveryWindowIsOneAndAHalfTimesItsSize) {
   EXPECT_EQ(LayoutDifferences(corvane_.Rx(), corvane::rx::kRxWindowLayout, kDpi), std::vector<std::string>{});
 }
 
-// The fonts as what they draw: a field's text as wide as Tahoma bold at 36 pixels draws it, the RX
-// pane's rows as high as Tahoma at 20 (13 × 1.5, rounded up as MulDiv rounds).
+// The fonts as what they draw: a field's caret as high as Tahoma bold at 36 pixels and its text as
+// wide, the RX pane's rows as high as Tahoma at 20 (13 × 1.5, rounded up as MulDiv rounds).
 TEST_F(DisplayAt150Percent, TheFieldsAndThePaneDrawInFontsOneAndAHalfTimesTheirSize) {
   StartCorvane();
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(corvane_.Main(), nullptr), &thread));
+  EXPECT_EQ(thread.hwndCaret, corvane_.Control(cv::kEdCallHRD)) << "the first field has the caret";
+  EXPECT_EQ(thread.rcCaret.bottom - thread.rcCaret.top, TahomaHeight(36, true));
   const std::wstring call = L"QQ9QQ/P";
   EXPECT_EQ(FieldTextWidth(corvane_.Control(cv::kEdCallHRD), call), TahomaWidth(call, 36, true));
   EXPECT_EQ(FieldTextWidth(corvane_.Control(cv::kEdNR2), L"599"), TahomaWidth(L"599", 36, true));

@@ -2,7 +2,8 @@
 # Usage: source scripts/wine-env.sh [--headless]
 #   --headless   always use a fresh Xvfb, even when DISPLAY is set (tests must not drive the user's mouse)
 # Overrides: CORVANE_WINEPREFIX (prefix folder), CORVANE_DISPLAY (use this X display, start no Xvfb),
-#   CORVANE_SCREEN (the Xvfb screen, 1280x900x24 unless set).
+#   CORVANE_SCREEN (the Xvfb screen, 1280x900x24 unless set), CORVANE_LOGPIXELS (the display's DPI,
+#   96 unless set: 120 is 125 %, 144 is 150 %).
 
 # Once a parent shell has set everything up, its children (ctest, the e2e runner) reuse it as it is.
 if [[ ${CORVANE_WINE_ENV:-} == ready ]]; then
@@ -67,4 +68,8 @@ fi
 # cleanup, keeps any later runner that reads a Wine program's output through a pipe from waiting for ever.
 "${corvane_server[@]}" >/dev/null 2>&1 </dev/null
 wineboot -i >/dev/null 2>&1 </dev/null
+# The display scale. Wine 8 reads the user's LogPixels as each program starts (so no restart is needed,
+# and every program of the prefix has that DPI); it scales nothing for a program that is not DPI-aware.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${CORVANE_LOGPIXELS:-96}" /f \
+  >/dev/null 2>&1 </dev/null
 export CORVANE_WINE_ENV=ready

@@ -48,7 +48,7 @@ public:
                                  nullptr, GetModuleHandleW(nullptr), nullptr);
         view_ = CreateWindowExW(0, corvane::ui::win32::kTextViewClass, L"", WS_CHILD | WS_VISIBLE | kPaneStyle, 0, 0,
                                 kPaneWidth, kPaneHeight, frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
-        SendMessageW(view_, WM_SETFONT, reinterpret_cast<WPARAM>(corvane::ui::win32::Tahoma(13)), FALSE);
+        SendMessageW(view_, WM_SETFONT, reinterpret_cast<WPARAM>(corvane::ui::win32::Tahoma({13}, 96)), FALSE);
         pane_.Attach(view_);
         Refill();
     }

@@ -7,12 +7,13 @@
 #include "entry/field_text.h"
 #include "rx/rx_ids.h"
 #include "text/ascii.h"
+#include "ui/layout.h"
 
 namespace corvane::rx {
 
 namespace {
 
-// Away from the cursor, so the pointer does not rest on the first item.
+// Away from the cursor, so the pointer does not rest on the first item (at 96 DPI).
 constexpr int kMenuOffset = 5;
 // A pick of one character falls back to the control's own selection of the double-click.
 constexpr std::size_t kShortestWord = 2;
@@ -77,7 +78,8 @@ void RxWindowCore::PickWord() {
         rxCopyText_ = entry::Trimmed(WordAt(text, start));
         if (rxCopyText_.size() < kShortestWord) rxCopyText_ = entry::Trimmed(view_.SelectedText());
         const ScreenPoint cursor = view_.CursorPos();
-        PopupMenuAt({cursor.x + kMenuOffset, cursor.y + kMenuOffset});
+        const int offset = ui::Scale(kMenuOffset, view_.Dpi());
+        PopupMenuAt({cursor.x + offset, cursor.y + offset});
     }
     rxWordPick_ = false;
     flow_.Apply(HoldOffEvent::WordPickDone);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "ui/layout.h"
+
 namespace corvane::rx {
 
 struct ScreenPoint {
@@ -25,6 +27,8 @@ public:
     // All lines removed.
     virtual void ClearPane() {}
     virtual ScreenPoint CursorPos() { return {}; }
+    // The DPI the window is laid out at, which the menu's distance from the cursor follows.
+    virtual int Dpi() { return ui::kBaseDpi; }
     // Opens PopupMenu (kPopupMenu) at a screen point, asking the logic for its check marks as it
     // opens, and waits until it closes. Decoder ticks keep running meanwhile. The command chosen
     // comes back later through RxWindowEvents::PopupMenuCommand: the system posts it, so the message

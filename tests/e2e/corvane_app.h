@@ -23,6 +23,8 @@ class CorvaneApp {
   void End() { process_.End(); }
   bool Running() const { return process_.Running(); }
   DWORD ProcessId() const { return process_.Id(); }
+  // With every right on the process, its memory included.
+  HANDLE Handle() const { return process_.Handle(); }
   // Waits, with a generous deadline, until the process has ended by itself.
   bool WaitForExit(DWORD milliseconds = 10000) const;
 

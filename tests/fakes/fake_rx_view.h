@@ -33,6 +33,7 @@ public:
         Select(0, 0);
     }
     rx::ScreenPoint CursorPos() override { return cursor; }
+    int Dpi() override { return dpi; }
     void OpenPopupMenu(rx::ScreenPoint at) override {
         menusAt.push_back(at);
         // While the menu is open the decoder tick keeps running.
@@ -46,6 +47,7 @@ public:
     FakeRxPane pane;
     std::size_t selectionStart = 0, selectionLength = 0;
     rx::ScreenPoint cursor{};
+    int dpi = 96;
     int menuChoice = 0;
     int posted = 0;
     std::function<void()> whileMenuOpen;

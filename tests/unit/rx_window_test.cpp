@@ -119,6 +119,18 @@ TEST_F(RxWindowTest, ThePickedWordOpensTheMenuBesideTheCursorAndIsCopied) {
     EXPECT_EQ(flow.RxHoldOff(), 0);
 }
 
+// Five pixels at 100 %, as far at any scale: seven and a half, rounded, at 150 %.
+TEST_F(RxWindowTest, ThePickedWordsMenuKeepsItsDistanceFromTheCursorAtAnyScale) {
+    ShowLines({u"CQ TEST DE QQ9QQ/P"});
+    view.Select(u"QQ9QQ");
+    view.cursor = {300, 120};
+    view.dpi = 144;
+    DoubleClick();
+    ASSERT_EQ(view.menusAt.size(), 1u);
+    EXPECT_EQ(view.menusAt[0].x, 308);
+    EXPECT_EQ(view.menusAt[0].y, 128);
+}
+
 TEST_F(RxWindowTest, ADoubleClickInAnEmptyPaneOpensNoMenu) {
     DoubleClick();
     EXPECT_TRUE(view.menusAt.empty());

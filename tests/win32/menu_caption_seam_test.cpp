@@ -13,6 +13,7 @@
 
 #include "ui/menu_table.h"
 #include "ui/theme_palette.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/menu_builder.h"
 #include "ui/win32/menu_painter.h"
 #include "ui/win32/theme_painter.h"
@@ -101,7 +102,7 @@ TEST_F(MenuCaptionSeam, ABarCaptionSetFromATemporaryIsTheOneMeasuredAndDrawn) {
     // As wide as the same caption measured from a string that is still there.
     const std::u16string reference = u"Cancel connecting to CW Skimmer";
     MEASUREITEMSTRUCT item{ODT_MENU, 0, kSkimmerItem, 0, 0, ui::win32::CaptionData(reference)};
-    ui::win32::ThemePainter::Current()->Menus().Measure(item);
+    ui::win32::ThemePainter::Current()->Menus().Measure(item, ui::win32::WindowDpi(owner));
     EXPECT_EQ(widths.back(), item.itemWidth);
 
     SetWindowLongPtrW(owner, GWLP_USERDATA, 0);
@@ -136,7 +137,7 @@ TEST_F(MenuCaptionSeam, ABarItemWithoutAMarkTakesItsCaptionCentred) {
     HDC dc = GetDC(owner);
     DRAWITEMSTRUCT item{ODT_MENU, 0, 3, ODA_DRAWENTIRE, 0, reinterpret_cast<HWND>(GetMenu(owner)), dc, area,
                         ui::win32::CaptionData(caption)};
-    ui::win32::ThemePainter::Current()->Menus().Draw(item);
+    ui::win32::ThemePainter::Current()->Menus().Draw(item, ui::win32::WindowDpi(owner));
     ReleaseDC(owner, dc);
 
     const auto [first, last] = InkedColumns(owner, area);

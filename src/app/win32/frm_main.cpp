@@ -5,11 +5,11 @@
 #include <windowsx.h>
 
 #include "app/main_menu.h"
+#include "app/main_window_layout.h"
 #include "app/window_ids.h"
 #include "platform/win32/wide.h"
 #include "ui/light_queries.h"
 #include "ui/win32/controls.h"
-#include "ui/win32/fonts.h"
 #include "ui/win32/group_panel.h"
 #include "ui/win32/light_frame.h"
 #include "ui/win32/menu_builder.h"
@@ -20,34 +20,11 @@ namespace corvane::win32 {
 namespace {
 
 using fields::Field;
-using ui::win32::CreateControl;
-
-constexpr int kClientWidth = 573;
-constexpr int kSaveRight = 345;  // the right edge of "Save QSO"
 
 UINT_PTR TimerId(app::Timer timer) { return static_cast<UINT_PTR>(timer) + 1; }
 
-struct GroupLayout {
-    int id;
-    const wchar_t* caption;
-    int x, y, width, height;
-};
-struct FieldLayout {
-    int id, group;
-    int x, y, width, height;  // inside the group
-};
-
-constexpr GroupLayout kGroups[] = {
-    {ids::kGroupBox1, L"Heard", 0, 2, 280, 65},
-    {ids::kGroupBox2, L"Worked", 286, 2, 278, 65},
-};
 // In the order of fields::Field.
-constexpr FieldLayout kFields[] = {
-    {ids::kEdCallHRD, 0, 2, 18, 180, 37},
-    {ids::kEdNR1, 0, 185, 18, 90, 37},
-    {ids::kEdCallWKD, 1, 2, 18, 180, 37},
-    {ids::kEdNR2, 1, 185, 18, 90, 37},
-};
+constexpr int kFieldIds[] = {ids::kEdCallHRD, ids::kEdNR1, ids::kEdCallWKD, ids::kEdNR2};
 
 }  // namespace
 
@@ -61,8 +38,7 @@ void TfrmMain::Create() {
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kMainClass),
                 .caption = reinterpret_cast<const wchar_t*>(ids::kMainCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
-                .clientWidth = kClientWidth,
-                .clientHeight = 100,
+                .layout = &app::kMainLayout,
                 .menu = ui::win32::BuildMenuBar(app::kMainMenu),
                 .barMarks = &menuMarks_,
                 .icon = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON")});
@@ -70,34 +46,22 @@ void TfrmMain::Create() {
     FormCreate();
 }
 
+// Places, sizes, fonts and captions come from the layout (app/main_window_layout.h).
 void TfrmMain::CreateControls() {
-    HWND groups[2]{};
-    for (int g = 0; g < 2; ++g) {
-        const GroupLayout& layout = kGroups[g];
-        groups[g] = CreateControl({.className = ui::win32::kGroupPanelClass, .text = layout.caption,
-                                   .style = WS_CLIPSIBLINGS, .exStyle = WS_EX_CONTROLPARENT,
-                                   .x = layout.x, .y = layout.y, .width = layout.width, .height = layout.height,
-                                   .parent = Hwnd(), .id = layout.id});
+    for (int group : {ids::kGroupBox1, ids::kGroupBox2}) {
+        CreateLaidOutControl(group, {.className = ui::win32::kGroupPanelClass, .style = WS_CLIPSIBLINGS,
+                                     .exStyle = WS_EX_CONTROLPARENT});
     }
     for (std::size_t f = 0; f < fields_.size(); ++f) {
-        const FieldLayout& layout = kFields[f];
-        fields_[f] = CreateControl({.className = L"EDIT", .style = ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP,
-                                    .exStyle = WS_EX_CLIENTEDGE, .x = layout.x, .y = layout.y,
-                                    .width = layout.width, .height = layout.height, .parent = groups[layout.group],
-                                    .id = layout.id, .font = ui::win32::Tahoma(24, FW_BOLD)});
+        fields_[f] = CreateLaidOutControl(kFieldIds[f], {.className = L"EDIT",
+                                                         .style = ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP,
+                                                         .exStyle = WS_EX_CLIENTEDGE});
         ui::win32::AttachLightFrame(fields_[f]);
     }
-    CreateControl({.className = L"BUTTON", .text = L"Save QSO", .style = ui::win32::PushButtonStyle(),
-                   .x = kSaveRight - 129, .y = 71, .width = 129, .height = 25, .parent = Hwnd(),
-                   .id = ids::kBtnSaveQSO});
-    CreateControl({.className = L"BUTTON", .text = L"Clear", .style = ui::win32::PushButtonStyle(),
-                   .x = 16, .y = 72, .width = 121, .height = 25, .parent = Hwnd(), .id = ids::kBtnClear});
-    cbHide_ = CreateControl({.className = L"BUTTON", .text = L"Hide Contest Window Quorlog", .style = BS_AUTOCHECKBOX,
-                             .x = 384, .y = 73, .width = 175, .height = 17, .parent = Hwnd(), .id = ids::kCbHide});
+    CreateLaidOutControl(ids::kBtnSaveQSO, {.className = L"BUTTON", .style = ui::win32::PushButtonStyle()});
+    CreateLaidOutControl(ids::kBtnClear, {.className = L"BUTTON", .style = ui::win32::PushButtonStyle()});
+    cbHide_ = CreateLaidOutControl(ids::kCbHide, {.className = L"BUTTON", .style = BS_AUTOCHECKBOX});
     ui::win32::ThemePainter::UseThemeColours(cbHide_);
-    // Its caption is wider than its place in some fonts: it may reach the window's edge, or move left
-    // up to the Save QSO button.
-    ui::win32::FitCheckBoxCaption(cbHide_, kSaveRight + 6, kClientWidth - 4);
 }
 
 void TfrmMain::FormCreate() {

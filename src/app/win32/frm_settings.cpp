@@ -1,6 +1,7 @@
 // TfrmSettings: where the listener sets the paths of the two decoder programs.
 #include "app/win32/frm_settings.h"
 
+#include "app/settings_window_layout.h"
 #include "app/win32/program_picker.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/group_panel.h"
@@ -9,17 +10,13 @@ namespace corvane::win32 {
 
 namespace {
 
-using ui::win32::CreateControl;
-
 struct PathGroup {
     int groupId, fieldId, buttonId;
-    const wchar_t* caption;
-    int y;
 };
 
 constexpr PathGroup kGroups[] = {
-    {ids::kSettingsGroupBox1, ids::kEdPathMRP, ids::kBtnMRP, L"MRP40", 2},
-    {ids::kSettingsGroupBox2, ids::kEdPathCWSkimmer, ids::kBtnCWSkimmer, L"CW Skimmer", 55},
+    {ids::kSettingsGroupBox1, ids::kEdPathMRP, ids::kBtnMRP},
+    {ids::kSettingsGroupBox2, ids::kEdPathCWSkimmer, ids::kBtnCWSkimmer},
 };
 
 }  // namespace
@@ -29,24 +26,21 @@ void TfrmSettings::Create(HWND owner) {
                 .caption = reinterpret_cast<const wchar_t*>(ids::kSettingsCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                 .exStyle = WS_EX_CONTROLPARENT,
-                .clientWidth = 389,
-                .clientHeight = 115,
+                .layout = &app::kSettingsLayout,
                 .owner = owner});
     CreateControls();
     FormCreate();
 }
 
+// Places, sizes and captions come from the layout (app/settings_window_layout.h).
 void TfrmSettings::CreateControls() {
     for (const PathGroup& group : kGroups) {
-        HWND box = CreateControl({.className = ui::win32::kGroupPanelClass, .text = group.caption,
-                                  .style = WS_CLIPSIBLINGS, .exStyle = WS_EX_CONTROLPARENT, .x = 2, .y = group.y,
-                                  .width = 375, .height = 47, .parent = Hwnd(), .id = group.groupId});
+        CreateLaidOutControl(group.groupId, {.className = ui::win32::kGroupPanelClass, .style = WS_CLIPSIBLINGS,
+                                             .exStyle = WS_EX_CONTROLPARENT});
         // The path fields are no tab stops: Tab moves between the two buttons.
-        HWND field = CreateControl({.className = L"EDIT", .style = ES_AUTOHSCROLL, .exStyle = WS_EX_CLIENTEDGE,
-                                    .x = 8, .y = 16, .width = 265, .height = 21, .parent = box, .id = group.fieldId});
-        CreateControl({.className = L"BUTTON", .text = L"Path to ...",
-                       .style = ui::win32::PushButtonStyle() | WS_TABSTOP, .x = 280, .y = 14, .width = 89,
-                       .height = 25, .parent = box, .id = group.buttonId});
+        HWND field = CreateLaidOutControl(group.fieldId, {.className = L"EDIT", .style = ES_AUTOHSCROLL,
+                                                          .exStyle = WS_EX_CLIENTEDGE});
+        CreateLaidOutControl(group.buttonId, {.className = L"BUTTON", .style = ui::win32::PushButtonStyle() | WS_TABSTOP});
         (group.fieldId == ids::kEdPathMRP ? edPathMRP_ : edPathCWSkimmer_) = field;
     }
 }

@@ -4,16 +4,14 @@
 
 #include "rx/popup_menu.h"
 #include "rx/rx_ids.h"
+#include "rx/rx_window_layout.h"
 #include "ui/win32/controls.h"
-#include "ui/win32/fonts.h"
 #include "ui/win32/menu_builder.h"
 #include "ui/win32/text_view.h"
 
 namespace corvane::win32 {
 
 namespace {
-
-constexpr int kClientWidth = 574, kClientHeight = 142;
 
 std::pair<std::size_t, std::size_t> Selection(HWND edit) {
     DWORD start = 0, end = 0;
@@ -38,14 +36,13 @@ void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events, ui::WindowSett
     CreateForm({.className = reinterpret_cast<const wchar_t*>(rx::ids::kRxWindowClass),
                 .caption = reinterpret_cast<const wchar_t*>(rx::ids::kRxWindowCaption),
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                .clientWidth = kClientWidth,
-                .clientHeight = kClientHeight,
+                .layout = &rx::kRxWindowLayout,
                 .owner = owner});
-    rxPanel_ = ui::win32::CreateControl(
+    // Its place and its font at the window's DPI come from the layout (rx/rx_window_layout.h).
+    rxPanel_ = CreateLaidOutControl(
+        rx::ids::kRxPanel,
         {.className = ui::win32::kTextViewClass,
-         .style = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL,
-         .width = kClientWidth, .height = kClientHeight, .parent = Hwnd(), .id = rx::ids::kRxPanel,
-         .font = ui::win32::Tahoma(13)});
+         .style = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL});
     pane_.Attach(rxPanel_);
     // The pane has no menu of its own: its right-click and its mouse come here.
     ui::win32::ForwardChildMessages(rxPanel_, *this);

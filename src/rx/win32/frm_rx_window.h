@@ -27,6 +27,7 @@ public:
     std::u16string WholeText() override;
     void ClearPane() override;
     rx::ScreenPoint CursorPos() override;
+    int Dpi() override { return DpiOf(Hwnd()); }
     void OpenPopupMenu(rx::ScreenPoint at) override;
 
 protected:

@@ -1,8 +1,6 @@
 // Child controls of Corvane's windows: created from an arguments struct, and read back.
 #include "ui/win32/controls.h"
 
-#include <algorithm>
-
 #include "platform/win32/wide.h"
 #include "ui/win32/theme_painter.h"
 
@@ -22,26 +20,6 @@ HWND CreateControl(const ControlArgs& args) {
 }
 
 DWORD PushButtonStyle() { return ThemePainter::Current() ? BS_OWNERDRAW : BS_PUSHBUTTON; }
-
-void FitCheckBoxCaption(HWND checkBox, int leftLimit, int rightLimit) {
-    wchar_t caption[256]{};
-    const int length = GetWindowTextW(checkBox, caption, 256);
-    HDC dc = GetDC(checkBox);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(checkBox, WM_GETFONT, 0, 0)));
-    SIZE text{};
-    GetTextExtentPoint32W(dc, caption, length, &text);
-    SelectObject(dc, old);
-    ReleaseDC(checkBox, dc);
-    // The box, the gap after it and a little room for the focus frame around the caption.
-    const int needed = text.cx + GetSystemMetrics(SM_CXMENUCHECK) + 8;
-    RECT rect{};
-    GetWindowRect(checkBox, &rect);
-    MapWindowPoints(nullptr, GetParent(checkBox), reinterpret_cast<POINT*>(&rect), 2);
-    if (rect.right - rect.left >= needed) return;
-    const int right = std::max<int>(rect.right, std::min(rightLimit, static_cast<int>(rect.left) + needed));
-    const int left = std::max(leftLimit, std::min<int>(rect.left, right - needed));
-    SetWindowPos(checkBox, nullptr, left, rect.top, right - left, rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 std::u16string WindowText(HWND control) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');

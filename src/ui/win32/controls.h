@@ -24,10 +24,6 @@ HWND CreateControl(const ControlArgs& args);
 // A push button drawn in the theme's colours when a theme is applied.
 DWORD PushButtonStyle();
 
-// Widens a check box whose caption does not fit, first to the right up to `rightLimit`, then by moving
-// it left down to `leftLimit` (both in its parent's coordinates); it is never made narrower.
-void FitCheckBoxCaption(HWND checkBox, int leftLimit, int rightLimit);
-
 std::u16string WindowText(HWND control);
 void SetWindowText(HWND control, std::u16string_view text);
 

@@ -1,9 +1,14 @@
-// The base of Corvane's windows: creation, message routing, position and the exception boundary.
+// The base of Corvane's windows: creation, message routing, position and the exception boundary, and
+// the layout of its controls at the window's DPI.
 #include "ui/win32/form.h"
 
 #include "platform/win32/exception_boundary.h"
+#include "ui/screen_placement.h"
+#include "ui/win32/caption_measure.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/menu_builder.h"
+#include "ui/win32/monitors.h"
 #include "ui/win32/theme_painter.h"
 
 namespace corvane::ui::win32 {
@@ -24,20 +29,94 @@ void RegisterFormClass(const FormArgs& args, WNDPROC wndProc) {
     RegisterClassExW(&wc);
 }
 
+constexpr WindowLayout kNoLayout{};
+
 }  // namespace
 
 void Form::CreateForm(const FormArgs& args) {
     RegisterFormClass(args, &Form::WndProc);
     // Before the window exists: its bar is measured while it is created.
     barMarks_ = args.barMarks;
-    RECT rect{0, 0, args.clientWidth, args.clientHeight};
-    AdjustWindowRectEx(&rect, args.style, args.menu != nullptr, args.exStyle);
+    layout_ = args.layout ? args.layout : &kNoLayout;
+    style_ = args.style;
+    exStyle_ = args.exStyle;
+    hasMenu_ = args.menu != nullptr;
+    // A window with no position yet opens on the primary monitor, whose DPI is the system's.
+    dpi_ = SystemDpi();
+    const SIZE outer = OuterSize(dpi_);
     // The creation messages arrive before CreateWindowExW returns, so the form is passed along.
     hwnd_ = CreateWindowExW(args.exStyle, args.className, args.caption, args.style, CW_USEDEFAULT, CW_USEDEFAULT,
-                            rect.right - rect.left, rect.bottom - rect.top, args.owner, args.menu,
-                            GetModuleHandleW(nullptr), this);
-    // Controls created without a font of their own take the window's.
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(Tahoma(args.fontPixels)), FALSE);
+                            outer.cx, outer.cy, args.owner, args.menu, GetModuleHandleW(nullptr), this);
+    ApplyDpi(WindowDpi(hwnd_), nullptr);
+}
+
+HWND Form::CreateLaidOutControl(int id, ControlArgs args) {
+    const PlacedControl* place = PlaceOf(id);
+    if (!place) return nullptr;
+    const ControlLayout& layout = *place->control;
+    args.x = place->box.x;
+    args.y = place->box.y;
+    args.width = place->box.width;
+    args.height = place->box.height;
+    args.parent = layout.parent ? ControlOf(layout.parent) : hwnd_;
+    args.id = id;
+    if (!*args.text) args.text = reinterpret_cast<const wchar_t*>(layout.caption);
+    args.font = Tahoma(layout.font, dpi_);
+    HWND control = CreateControl(args);
+    controls_.emplace_back(id, control);
+    return control;
+}
+
+SIZE Form::OuterSize(int dpi) const {
+    const Box client = ClientSize(*layout_, dpi);
+    return WindowSizeForDpi(SIZE{client.width, client.height}, style_, hasMenu_, exStyle_, dpi);
+}
+
+const PlacedControl* Form::PlaceOf(int id) const {
+    for (const PlacedControl& place : placed_) {
+        if (place.control->id == id) return &place;
+    }
+    return nullptr;
+}
+
+HWND Form::ControlOf(int id) const {
+    for (const auto& [controlId, control] : controls_) {
+        if (controlId == id) return control;
+    }
+    return nullptr;
+}
+
+void Form::ApplyDpi(int dpi, const RECT* suggested) {
+    dpi_ = dpi;
+    font_ = Tahoma(layout_->font, dpi);
+    const GdiCaptionMeasure measure;
+    placed_ = LayOut(*layout_, dpi, measure);
+    // Moving a control and giving it a font keeps its text, its selection and the focus.
+    for (const auto& [id, control] : controls_) {
+        const PlacedControl* place = PlaceOf(id);
+        if (!place) continue;
+        SetWindowPos(control, nullptr, place->box.x, place->box.y, place->box.width, place->box.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Tahoma(place->control->font, dpi)), FALSE);
+    }
+    // Before the size is set: the bar's height is part of the frame.
+    if (hasMenu_) RemeasureMenuBar(hwnd_);
+    if (suggested) {
+        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        const SIZE outer = OuterSize(dpi);
+        SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+int Form::DpiOf(HWND window) {
+    HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    if (root && GetWindowLongPtrW(root, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Form::WndProc)) {
+        if (const auto* form = reinterpret_cast<const Form*>(GetWindowLongPtrW(root, GWLP_USERDATA))) return form->dpi_;
+    }
+    return WindowDpi(window);
 }
 
 LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -53,6 +132,14 @@ LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (const ThemePainter* painter = ThemePainter::Current()) painter->Menus().PaintBarRest(hwnd_);
             return result;
         }
+        case WM_GETDPISCALEDSIZE:
+            // The size the window takes at the new DPI, asked before it moves there: the client area
+            // scaled, and the frame as that DPI draws it (a plain scaling of the whole would not do).
+            *reinterpret_cast<SIZE*>(lParam) = OuterSize(LOWORD(wParam));
+            return TRUE;
+        case WM_DPICHANGED:
+            ApplyDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            return 0;
         default:
             break;
     }
@@ -82,6 +169,14 @@ TopLeft Form::RestoredTopLeft() const {
 
 void Form::MoveTopLeft(TopLeft at) {
     SetWindowPos(hwnd_, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // On a monitor of another DPI the system has sent WM_DPICHANGED, which took the window's
+    // suggested place; a system that moved it without a word is caught up with here.
+    if (KnowsWindowDpi() && WindowDpi(hwnd_) != dpi_) ApplyDpi(WindowDpi(hwnd_), nullptr);
+    RECT rect{};
+    GetWindowRect(hwnd_, &rect);
+    const TopLeft placed = PlaceOnScreen(at, rect.right - rect.left, rect.bottom - rect.top, WorkAreas(),
+                                         Scale(kWindowGrip, dpi_));
+    SetWindowPos(hwnd_, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::ShowInFront() {

@@ -1,6 +1,8 @@
 // A captioned group frame that holds controls and passes their notifications on to its form.
 #include "ui/win32/group_panel.h"
 
+#include "ui/layout.h"
+#include "ui/win32/form.h"
 #include "ui/win32/theme_painter.h"
 
 namespace corvane::ui::win32 {
@@ -20,13 +22,14 @@ void Paint(HWND hwnd) {
     GetWindowTextW(hwnd, caption, 64);
     SIZE text{};
     GetTextExtentPoint32W(dc, caption, lstrlenW(caption), &text);
-    if (const ThemePainter* painter = ThemePainter::Current()) painter->DrawGroup(dc, client, caption, text);
+    const int dpi = Form::DpiOf(hwnd);
+    if (const ThemePainter* painter = ThemePainter::Current()) painter->DrawGroup(dc, client, caption, text, dpi);
     else {
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
         RECT frame{client.left, client.top + text.cy / 2, client.right, client.bottom};
         DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        TextOutW(dc, 8, 0, caption, lstrlenW(caption));
+        TextOutW(dc, Scale(8, dpi), 0, caption, lstrlenW(caption));
     }
     SelectObject(dc, oldFont);
     EndPaint(hwnd, &ps);

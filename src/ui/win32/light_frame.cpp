@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
+#include "ui/layout.h"
+#include "ui/win32/form.h"
 #include "ui/win32/light_painter.h"
 #include "ui/win32/theme_painter.h"
 
 namespace corvane::ui::win32 {
 
 namespace {
-
-constexpr int kEdge = 2;  // the client edge's width, which the frame covers
 
 // Kept in the control's user data, with the control's own procedure. A plain subclass rather than
 // comctl32's: under Wine, that one looks its data up in a window property on every message, a
@@ -23,36 +23,40 @@ struct FrameState {
 
 FrameState* StateOf(HWND control) { return reinterpret_cast<FrameState*>(GetWindowLongPtrW(control, GWLP_USERDATA)); }
 
-// Dashes along each side, `on` pixels drawn and `off` left; a solid line when off is 0.
-void DrawPatternFrame(HDC dc, const RECT& r, HBRUSH brush, int on, int off) {
+// Dashes along each side, `on` pixels drawn and `off` left, `edge` wide; a solid line when off is 0.
+void DrawPatternFrame(HDC dc, const RECT& r, int edge, HBRUSH brush, int on, int off) {
     const auto run = [&](int from, int to, auto rectAt) {
         for (int at = from; at < to; at += on + off) {
             const RECT piece = rectAt(at, std::min(at + on, to));
             FillRect(dc, &piece, brush);
         }
     };
-    run(r.left, r.right, [&](int a, int b) { return RECT{a, r.top, b, r.top + kEdge}; });
-    run(r.left, r.right, [&](int a, int b) { return RECT{a, r.bottom - kEdge, b, r.bottom}; });
-    run(r.top, r.bottom, [&](int a, int b) { return RECT{r.left, a, r.left + kEdge, b}; });
-    run(r.top, r.bottom, [&](int a, int b) { return RECT{r.right - kEdge, a, r.right, b}; });
+    run(r.left, r.right, [&](int a, int b) { return RECT{a, r.top, b, r.top + edge}; });
+    run(r.left, r.right, [&](int a, int b) { return RECT{a, r.bottom - edge, b, r.bottom}; });
+    run(r.top, r.bottom, [&](int a, int b) { return RECT{r.left, a, r.left + edge, b}; });
+    run(r.top, r.bottom, [&](int a, int b) { return RECT{r.right - edge, a, r.right, b}; });
 }
 
 void PaintFrame(HWND hwnd, const FrameState& frame) {
     const ThemePainter* painter = ThemePainter::Current();
     if (!painter || frame.mark == LightMark::None || frame.mark == LightMark::Ring) return;
-    RECT window{};
+    RECT window{}, client{};
     GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
     const RECT r{0, 0, window.right - window.left, window.bottom - window.top};
+    // The frame covers the control's edge as wide as the system made it at the control's DPI.
+    const int edge = std::max(1, static_cast<int>(r.right - client.right) / 2);
+    const int dpi = Form::DpiOf(hwnd);
     HDC dc = GetWindowDC(hwnd);
     // The control's own dark edge under the dashes, so that the gaps read as gaps.
     HBRUSH back = CreateSolidBrush(painter->Palette().fieldBack);
-    DrawPatternFrame(dc, r, back, r.right + r.bottom, 0);
+    DrawPatternFrame(dc, r, edge, back, r.right + r.bottom, 0);
     DeleteObject(back);
     HBRUSH brush = CreateSolidBrush(LightColour(painter->Palette(), frame.mark));
     switch (frame.mark) {
-        case LightMark::Disc: DrawPatternFrame(dc, r, brush, r.right + r.bottom, 0); break;
-        case LightMark::Cross: DrawPatternFrame(dc, r, brush, 8, 5); break;
-        default: DrawPatternFrame(dc, r, brush, 2, 3); break;
+        case LightMark::Disc: DrawPatternFrame(dc, r, edge, brush, r.right + r.bottom, 0); break;
+        case LightMark::Cross: DrawPatternFrame(dc, r, edge, brush, Scale(8, dpi), Scale(5, dpi)); break;
+        default: DrawPatternFrame(dc, r, edge, brush, Scale(2, dpi), Scale(3, dpi)); break;
     }
     DeleteObject(brush);
     ReleaseDC(hwnd, dc);

@@ -9,7 +9,7 @@
 namespace corvane::ui::win32 {
 
 // A control with a light frame answers kQueryFieldLight.
-// The control's own 2-pixel edge (WS_EX_CLIENTEDGE) is drawn over: solid for Disc, dashed for
+// The control's own edge (WS_EX_CLIENTEDGE), as wide as its DPI makes it, is drawn over: solid for Disc, dashed for
 // Cross, dotted for HalfDisc, in the theme's light colours; None and Ring leave the usual edge.
 void AttachLightFrame(HWND control);
 void SetLightFrame(HWND control, LightMark mark, int state);

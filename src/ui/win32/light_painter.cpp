@@ -1,13 +1,10 @@
 // Light marks drawn in the theme's colours, each state its own shape.
 #include "ui/win32/light_painter.h"
 
+#include "ui/layout.h"
+#include "ui/menu_metrics.h"
+
 namespace corvane::ui::win32 {
-
-namespace {
-
-constexpr int kMarkSize = 9;
-
-}  // namespace
 
 COLORREF LightColour(const ThemePalette& palette, LightMark mark) {
     switch (mark) {
@@ -20,13 +17,14 @@ COLORREF LightColour(const ThemePalette& palette, LightMark mark) {
     return palette.buttonEdge;
 }
 
-void DrawLightMark(HDC dc, const RECT& box, const ThemePalette& palette, LightMark mark) {
+void DrawLightMark(HDC dc, const RECT& box, const ThemePalette& palette, LightMark mark, int dpi) {
     if (mark == LightMark::None) return;
-    const int left = (box.left + box.right - kMarkSize) / 2;
-    const int top = (box.top + box.bottom - kMarkSize) / 2;
-    const RECT r{left, top, left + kMarkSize, top + kMarkSize};
+    const int size = MenuMetricsAt(dpi).markSize;
+    const int left = (box.left + box.right - size) / 2;
+    const int top = (box.top + box.bottom - size) / 2;
+    const RECT r{left, top, left + size, top + size};
     const COLORREF colour = LightColour(palette, mark);
-    HPEN pen = CreatePen(PS_SOLID, mark == LightMark::Cross ? 2 : 1, colour);
+    HPEN pen = CreatePen(PS_SOLID, Scale(mark == LightMark::Cross ? 2 : 1, dpi), colour);
     HBRUSH brush = CreateSolidBrush(colour);
     const HGDIOBJ oldPen = SelectObject(dc, pen);
     const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));

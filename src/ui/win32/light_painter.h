@@ -9,7 +9,7 @@
 namespace corvane::ui::win32 {
 
 COLORREF LightColour(const ThemePalette& palette, LightMark mark);
-// A small mark centred in `box`: a ring, a half-filled ring, a disc or a cross.
-void DrawLightMark(HDC dc, const RECT& box, const ThemePalette& palette, LightMark mark);
+// A small mark centred in `box`: a ring, a half-filled ring, a disc or a cross, sized for the DPI.
+void DrawLightMark(HDC dc, const RECT& box, const ThemePalette& palette, LightMark mark, int dpi);
 
 }  // namespace corvane::ui::win32

@@ -108,6 +108,18 @@ void SetMenuCaption(HWND window, int id, std::u16string_view caption) {
     DrawMenuBar(window);
 }
 
+void RemeasureMenuBar(HWND window) {
+    HMENU menu = GetMenu(window);
+    // The system keeps an item's measured size until the item is changed.
+    for (int i = 0, count = menu ? GetMenuItemCount(menu) : 0; i < count; ++i) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE;
+        if (GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info)) SetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+    }
+    if (menu) DrawMenuBar(window);
+}
+
 namespace {
 
 int Track(HWND owner, MenuTable items, POINT screen, const IsChecked& isChecked, UINT flags) {

@@ -28,6 +28,8 @@ void ReleaseMenuCaptions(HMENU menu);
 
 // Changes the caption of an item of the window's menu bar; the menu keeps its own copy.
 void SetMenuCaption(HWND window, int id, std::u16string_view caption);
+// Makes the system measure the window's bar items again, as at another DPI.
+void RemeasureMenuBar(HWND window);
 
 // Opens the menu at a screen point and waits until it closes; gives the command chosen, or 0.
 // Timers and sent messages keep being handled meanwhile, as in every menu loop. The command is

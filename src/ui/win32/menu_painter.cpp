@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "platform/win32/wide.h"
+#include "ui/layout.h"
+#include "ui/menu_metrics.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/light_painter.h"
 
@@ -11,17 +14,9 @@ namespace corvane::ui::win32 {
 
 namespace {
 
-constexpr int kFontPixels = 13;
-constexpr int kTextPad = 10;      // left and right of a caption
-constexpr int kCheckGutter = 18;  // left of a popup caption, where a check mark goes
-constexpr int kRowPad = 6;        // above and below a popup caption
-constexpr int kSeparatorHeight = 7;
-constexpr int kMarkRoom = 14;     // left of a bar caption that carries a state mark
-
-
-SIZE TextSize(std::u16string_view text) {
+SIZE TextSize(std::u16string_view text, const MenuMetrics& metrics) {
     HDC dc = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, Tahoma(kFontPixels));
+    const HGDIOBJ old = SelectObject(dc, TahomaPixels(metrics.fontPixels));
     SIZE size{};
     GetTextExtentPoint32W(dc, corvane::win32::Wide(text), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
@@ -68,29 +63,32 @@ void MenuPainter::PaintBarRest(HWND window) const {
     ReleaseDC(window, dc);
 }
 
-void MenuPainter::Measure(MEASUREITEMSTRUCT& item, bool carriesMark) const {
+void MenuPainter::Measure(MEASUREITEMSTRUCT& item, int dpi, bool carriesMark) const {
+    const MenuMetrics metrics = MenuMetricsAt(dpi);
     const std::u16string_view caption = CaptionOf(item.itemData);
     if (caption.empty()) {  // a separator
         item.itemWidth = 0;
-        item.itemHeight = kSeparatorHeight;
+        item.itemHeight = static_cast<UINT>(metrics.separatorHeight);
         return;
     }
-    const SIZE text = TextSize(caption);
+    const SIZE text = TextSize(caption, metrics);
     // The system adds room for a check mark of its own; only the gutter drawn here is wanted.
-    item.itemWidth = static_cast<UINT>(std::max<LONG>(0, text.cx + kCheckGutter + 2 * kTextPad -
-                                                       GetSystemMetrics(SM_CXMENUCHECK)));
-    item.itemHeight = static_cast<UINT>(text.cy + 2 * kRowPad);
-    if (carriesMark) item.itemWidth += kMarkRoom;
+    item.itemWidth = static_cast<UINT>(std::max<LONG>(0, text.cx + metrics.checkGutter + 2 * metrics.textPad -
+                                                       MetricForDpi(SM_CXMENUCHECK, dpi)));
+    item.itemHeight = static_cast<UINT>(text.cy + 2 * metrics.rowPad);
+    if (carriesMark) item.itemWidth += static_cast<UINT>(metrics.markRoom);
 }
 
-void MenuPainter::Draw(const DRAWITEMSTRUCT& item, std::optional<LightMark> mark) const {
+void MenuPainter::Draw(const DRAWITEMSTRUCT& item, int dpi, std::optional<LightMark> mark) const {
+    const MenuMetrics metrics = MenuMetricsAt(dpi);
     HDC dc = item.hDC;
     RECT rect = item.rcItem;
     const std::u16string_view caption = CaptionOf(item.itemData);
     const bool hot = (item.itemState & (ODS_SELECTED | ODS_HOTLIGHT)) != 0;
     FillRect(dc, &rect, hot ? hotBrush_ : backBrush_);
     if (caption.empty()) {
-        RECT line{rect.left + 4, (rect.top + rect.bottom) / 2, rect.right - 4, (rect.top + rect.bottom) / 2 + 1};
+        const int middle = (rect.top + rect.bottom - metrics.lineWidth) / 2;
+        RECT line{rect.left + metrics.separatorInset, middle, rect.right - metrics.separatorInset, middle + metrics.lineWidth};
         HBRUSH brush = CreateSolidBrush(palette_.buttonEdge);
         FillRect(dc, &line, brush);
         DeleteObject(brush);
@@ -98,33 +96,36 @@ void MenuPainter::Draw(const DRAWITEMSTRUCT& item, std::optional<LightMark> mark
     }
     const COLORREF text = (item.itemState & (ODS_GRAYED | ODS_DISABLED)) ? palette_.buttonEdge : palette_.windowText;
     if (item.itemState & ODS_CHECKED) {
-        const RECT box{rect.left + 3, rect.top, rect.left + kCheckGutter, rect.bottom};
-        DrawCheck(dc, box, text);
+        const RECT box{rect.left + Scale(3, dpi), rect.top, rect.left + metrics.checkGutter, rect.bottom};
+        DrawCheck(dc, box, text, dpi);
     }
-    const HGDIOBJ oldFont = SelectObject(dc, Tahoma(kFontPixels));
+    const HGDIOBJ oldFont = SelectObject(dc, TahomaPixels(metrics.fontPixels));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, text);
     // A bar item is as wide as measured and takes its caption centred; a popup row leaves the gutter.
     const bool inBar = GetMenu(WindowFromDC(dc)) == reinterpret_cast<HMENU>(item.hwndItem);
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     if (!inBar) {
-        rect.left += kCheckGutter + kTextPad;
+        rect.left += metrics.checkGutter + metrics.textPad;
     } else {
         format |= DT_CENTER;
         if (mark) {
-            const RECT markBox{rect.left + kTextPad / 2, rect.top, rect.left + kTextPad / 2 + kMarkRoom, rect.bottom};
-            DrawLightMark(dc, markBox, palette_, *mark);
-            rect.left += kMarkRoom;
+            const int left = rect.left + metrics.textPad / 2;
+            const RECT markBox{left, rect.top, left + metrics.markRoom, rect.bottom};
+            DrawLightMark(dc, markBox, palette_, *mark, dpi);
+            rect.left += metrics.markRoom;
         }
     }
     DrawTextW(dc, corvane::win32::Wide(caption), static_cast<int>(caption.size()), &rect, format);
     SelectObject(dc, oldFont);
 }
 
-void MenuPainter::DrawCheck(HDC dc, const RECT& box, COLORREF colour) const {
+void MenuPainter::DrawCheck(HDC dc, const RECT& box, COLORREF colour, int dpi) const {
     const int midY = (box.top + box.bottom) / 2;
-    const POINT tick[] = {{box.left + 2, midY}, {box.left + 5, midY + 3}, {box.left + 11, midY - 4}};
-    HPEN pen = CreatePen(PS_SOLID, 2, colour);
+    const POINT tick[] = {{box.left + Scale(2, dpi), midY},
+                          {box.left + Scale(5, dpi), midY + Scale(3, dpi)},
+                          {box.left + Scale(11, dpi), midY - Scale(4, dpi)}};
+    HPEN pen = CreatePen(PS_SOLID, Scale(2, dpi), colour);
     const HGDIOBJ old = SelectObject(dc, pen);
     Polyline(dc, tick, 3);
     SelectObject(dc, old);

@@ -27,12 +27,13 @@ public:
     // system's menu colour, so it is filled again after the frame is drawn.
     void PaintBarRest(HWND window) const;
     // An item that carries a state mark beside its caption is measured with room for it, and a bar
-    // item draws the mark its window gives (none: it carries none). The caption stays as it is.
-    void Measure(MEASUREITEMSTRUCT& item, bool carriesMark = false) const;
-    void Draw(const DRAWITEMSTRUCT& item, std::optional<LightMark> mark = std::nullopt) const;
+    // item draws the mark its window gives (none: it carries none). The caption stays as it is. Both
+    // at the DPI of the window that owns the menu.
+    void Measure(MEASUREITEMSTRUCT& item, int dpi, bool carriesMark = false) const;
+    void Draw(const DRAWITEMSTRUCT& item, int dpi, std::optional<LightMark> mark = std::nullopt) const;
 
 private:
-    void DrawCheck(HDC dc, const RECT& box, COLORREF colour) const;
+    void DrawCheck(HDC dc, const RECT& box, COLORREF colour, int dpi) const;
 
     const ThemePalette& palette_;
     HBRUSH backBrush_, hotBrush_;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/win32/wide.h"
+#include "ui/layout.h"
+#include "ui/win32/form.h"
 #include "ui/win32/text_view.h"
 
 namespace corvane::ui::win32 {
@@ -16,6 +18,15 @@ namespace {
 std::unique_ptr<ThemePainter>& Instance() {
     static std::unique_ptr<ThemePainter> painter;
     return painter;
+}
+
+// A frame `width` pixels wide inside the rectangle.
+void FrameBox(HDC dc, const RECT& r, HBRUSH brush, int width) {
+    const RECT sides[] = {{r.left, r.top, r.right, r.top + width},
+                          {r.left, r.bottom - width, r.right, r.bottom},
+                          {r.left, r.top, r.left + width, r.bottom},
+                          {r.right - width, r.top, r.right, r.bottom}};
+    for (const RECT& side : sides) FillRect(dc, &side, brush);
 }
 
 }  // namespace
@@ -61,13 +72,13 @@ bool ThemePainter::PaintMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         case WM_MEASUREITEM: {
             auto& item = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
             if (item.CtlType != ODT_MENU) return false;
-            menus_.Measure(item, markOf(item.itemID).has_value());
+            menus_.Measure(item, Form::DpiOf(hwnd), markOf(item.itemID).has_value());
             result = TRUE;
             return true;
         }
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (item.CtlType == ODT_MENU) menus_.Draw(item, markOf(item.itemID));
+            if (item.CtlType == ODT_MENU) menus_.Draw(item, Form::DpiOf(hwnd), markOf(item.itemID));
             else if (item.CtlType == ODT_BUTTON) DrawButton(item);
             else return false;
             result = TRUE;
@@ -93,36 +104,37 @@ void ThemePainter::EraseBackground(HWND hwnd, HDC dc) const {
     FillRect(dc, &rect, windowBrush_);
 }
 
-void ThemePainter::DrawGroup(HDC dc, const RECT& client, const wchar_t* caption, SIZE captionSize) const {
+void ThemePainter::DrawGroup(HDC dc, const RECT& client, const wchar_t* caption, SIZE captionSize, int dpi) const {
     FillRect(dc, &client, windowBrush_);
     RECT frame{client.left, client.top + captionSize.cy / 2, client.right, client.bottom};
     HBRUSH edge = CreateSolidBrush(palette_.caption);
-    FrameRect(dc, &frame, edge);
+    FrameBox(dc, frame, edge, Scale(1, dpi));
     DeleteObject(edge);
     SetBkColor(dc, palette_.windowBack);
     SetTextColor(dc, palette_.caption);
-    RECT label{8, 0, 8 + captionSize.cx + 4, captionSize.cy};
-    ExtTextOutW(dc, 10, 0, ETO_OPAQUE, &label, caption, static_cast<UINT>(lstrlenW(caption)), nullptr);
+    const RECT label{Scale(8, dpi), 0, Scale(8, dpi) + captionSize.cx + Scale(4, dpi), captionSize.cy};
+    ExtTextOutW(dc, Scale(10, dpi), 0, ETO_OPAQUE, &label, caption, static_cast<UINT>(lstrlenW(caption)), nullptr);
 }
 
 void ThemePainter::DrawButton(const DRAWITEMSTRUCT& item) const {
     const bool pressed = item.itemState & ODS_SELECTED;
     const bool focused = item.itemState & ODS_FOCUS;
+    const int dpi = Form::DpiOf(item.hwndItem);
     RECT rect = item.rcItem;
     HBRUSH face = CreateSolidBrush(pressed ? palette_.buttonHot : palette_.buttonFace);
     FillRect(item.hDC, &rect, face);
     DeleteObject(face);
     HBRUSH edge = CreateSolidBrush(palette_.buttonEdge);
-    FrameRect(item.hDC, &rect, edge);
+    FrameBox(item.hDC, rect, edge, Scale(1, dpi));
     DeleteObject(edge);
     wchar_t text[64]{};
     GetWindowTextW(item.hwndItem, text, 64);
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, palette_.buttonText);
-    if (pressed) OffsetRect(&rect, 1, 1);
+    if (pressed) OffsetRect(&rect, Scale(1, dpi), Scale(1, dpi));
     DrawTextW(item.hDC, text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     if (focused) {
-        InflateRect(&rect, -3, -3);
+        InflateRect(&rect, -Scale(3, dpi), -Scale(3, dpi));
         DrawFocusRect(item.hDC, &rect);
     }
 }

@@ -28,9 +28,9 @@ public:
     // on the window colour.
     LRESULT ControlColor(HWND control, HDC dc) const;
     void EraseBackground(HWND hwnd, HDC dc) const;
-    // A group frame with its caption at the top left.
-    void DrawGroup(HDC dc, const RECT& client, const wchar_t* caption, SIZE captionSize) const;
-    // Owner-drawn push buttons.
+    // A group frame with its caption at the top left, its lines as wide as the DPI makes a pixel.
+    void DrawGroup(HDC dc, const RECT& client, const wchar_t* caption, SIZE captionSize, int dpi) const;
+    // Owner-drawn push buttons, at the DPI of their window.
     void DrawButton(const DRAWITEMSTRUCT& item) const;
     const MenuPainter& Menus() const { return menus_; }
     const ThemePalette& Palette() const { return palette_; }

@@ -1,0 +1,59 @@
+// Corvane's windows as they stand at a DPI, read from the real windows: each control's place, the
+// fonts by what they draw, and messages that carry a pointer into Corvane's own memory.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/layout.h"
+
+namespace e2e {
+
+// Each control of the layout whose place in its parent differs from the layout's 96-DPI box scaled by
+// MulDiv to the DPI, as a line of text; a check box may have widened within its span.
+std::vector<std::string> LayoutDifferences(HWND window, const corvane::ui::WindowLayout& layout, int dpi);
+
+// Widths and heights of Tahoma at a character height in pixels, as this process draws it.
+int TahomaWidth(const std::wstring& text, int pixels, bool bold);
+int TahomaHeight(int pixels, bool bold);
+
+// The width an edit field of another process draws `text` in, from its characters' positions: the
+// field's text is set to it.
+int FieldTextWidth(HWND field, const std::wstring& text);
+// The height of a row of the RX pane, from its first two rows' positions: the pane's text is set.
+int PaneRowHeight(HWND pane);
+
+SIZE ClientSize(HWND window);
+// The window's outer size for a client area at the DPI, as the system frames it there.
+SIZE WindowSizeForDpi(HWND window, SIZE client, int dpi);
+
+// A value copied into another process's memory, as the system places a message's structure there,
+// and read back from it.
+template <class T>
+class RemoteValue {
+ public:
+  RemoteValue(HANDLE process, const T& value)
+      : process_(process), at_(VirtualAllocEx(process, nullptr, sizeof(T), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {
+    if (at_) WriteProcessMemory(process_, at_, &value, sizeof(T), nullptr);
+  }
+  ~RemoteValue() {
+    if (at_) VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+  }
+  RemoteValue(const RemoteValue&) = delete;
+  RemoteValue& operator=(const RemoteValue&) = delete;
+
+  LPARAM Pointer() const { return reinterpret_cast<LPARAM>(at_); }
+  T Read() const {
+    T value{};
+    if (at_) ReadProcessMemory(process_, at_, &value, sizeof(T), nullptr);
+    return value;
+  }
+
+ private:
+  HANDLE process_;
+  void* at_;
+};
+
+}  // namespace e2e

@@ -11,8 +11,9 @@
 namespace corvane::check {
 
 // A list box of thousands of rows is slow to fill and useless to read: the listener reads the first
-// few, and one more character typed narrows the list. Twenty rows are two screens of either list.
-inline constexpr std::size_t kMostListed = 20;
+// few, and one more character typed narrows the list. Each list shows all its rows at once, with no
+// scroll bar: under Wine, a scroll bar shown or hidden as the rows change cost a keystroke 4 to 13 ms.
+inline constexpr std::size_t kMostListed = 12;
 // Shorter typed text gives nothing: one character is in too many calls to help.
 inline constexpr std::size_t kShortestTyped = 2;
 

@@ -73,7 +73,7 @@ TEST(CallIndex, TooLittleOrTooMuchTypedGivesNothing) {
 
 TEST(CallIndex, EachListStopsAtItsBoundWithTheBestCallsInIt) {
     std::vector<std::string> calls;
-    // 30 calls holding "AB1" further in, 30 starting with it: the first list is the 20 that start with it.
+    // 130 calls holding "AB1" further in, 30 starting with it: the first list is of those that start with it.
     for (char a = 'A'; a <= 'Z'; ++a) {
         for (char b = 'A'; b <= 'E'; ++b) calls.push_back(std::string{a, b} + "AB1Q");
     }
@@ -84,11 +84,11 @@ TEST(CallIndex, EachListStopsAtItsBoundWithTheBestCallsInIt) {
     ASSERT_EQ(found.containing.size(), kMostListed);
     for (const std::string_view call : found.containing) EXPECT_TRUE(call.starts_with("AB1")) << call;
     EXPECT_EQ(found.containing.front(), "AB1AA");
-    // One character changed in 29 of them: the first 20 in the alphabet.
+    // One character changed in 29 of them: the first in the alphabet.
     const CheckLookup oneOff = index.Lookup(u"AAAB1Q");
     ASSERT_EQ(oneOff.oneOff.size(), kMostListed);
     EXPECT_EQ(oneOff.oneOff.front(), "ABAB1Q");
-    EXPECT_EQ(oneOff.oneOff.back(), "QAAB1Q");
+    EXPECT_EQ(oneOff.oneOff.back(), "IAAB1Q");
 }
 
 }  // namespace

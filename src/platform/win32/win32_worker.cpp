@@ -3,22 +3,9 @@
 
 #include <utility>
 
+#include "platform/win32/locked.h"
+
 namespace corvane::win32 {
-
-namespace {
-
-class Locked {
-public:
-    explicit Locked(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
-    ~Locked() { ReleaseSRWLockExclusive(&lock_); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-private:
-    SRWLOCK& lock_;
-};
-
-}  // namespace
 
 Win32Worker::~Win32Worker() {
     {

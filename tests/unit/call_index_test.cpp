@@ -17,46 +17,35 @@ const std::vector<std::string> kCalls = {
     "AA1AB", "DL1AB", "DL1ABC", "DL1ABD", "DL1BC", "DL2AB", "DL9ABC", "K1AB", "QQ9QQ", "QQ9QQ/P", "XDL1AB", "YDL1AB",
 };
 
-TEST(CallIndex, TheCallsContainingTheTypedTextBestFirst) {
+TEST(CallIndex, TheCallsContainingTheTypedTextAndThoseOneCharacterOff) {
     const CallIndex index(kCalls);
     struct Case {
         std::u16string_view typed;
-        Calls containing;
+        Calls containing, oneOff;
     };
     const Case cases[] = {
-        // The call itself, then the longer ones that start with it, then those it is further into.
-        {u"DL1AB", {"DL1AB", "DL1ABC", "DL1ABD", "XDL1AB", "YDL1AB"}},
+        // The call itself, then the longer ones that start with it, then those it is further into; one
+        // off, the call changed (DL1ABC also lacks one, but holds the typed text: it is in the first list).
+        {u"DL1AB", {"DL1AB", "DL1ABC", "DL1ABD", "XDL1AB", "YDL1AB"}, {"DL2AB"}},
         // Where it starts comes first, then the length, then the alphabet.
-        {u"1AB", {"K1AB", "AA1AB", "DL1AB", "DL1ABC", "DL1ABD", "XDL1AB", "YDL1AB"}},
-        {u"QQ", {"QQ9QQ", "QQ9QQ/P"}},
-        {u"/P", {"QQ9QQ/P"}},
-        {u"dl9", {"DL9ABC"}},
-        {u"ZZ", {}},
+        {u"1AB", {"K1AB", "AA1AB", "DL1AB", "DL1ABC", "DL1ABD", "XDL1AB", "YDL1AB"}, {}},
+        {u"QQ", {"QQ9QQ", "QQ9QQ/P"}, {}},
+        {u"/P", {"QQ9QQ/P"}, {}},
+        {u"dl9", {"DL9ABC"}, {}},
+        // One off: a changed character first, then one the typed text lacks, then one too many.
+        {u"DL1XB", {}, {"DL1AB"}},
+        {u"DL1AC", {}, {"DL1AB", "DL1BC", "DL1ABC"}},
+        {u"DLAB", {}, {"DL1AB", "DL2AB"}},
+        {u"DL1ABCD", {}, {"DL1ABC", "DL1ABD"}},
+        {u"QQ9Q/P", {}, {"QQ9QQ/P"}},
+        // A character no call holds may be the one changed.
+        {u"DL1?B", {}, {"DL1AB"}},
+        {u"ZZ9ZZ", {}, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(index.Lookup(c.typed).containing, c.containing) << std::string(c.typed.begin(), c.typed.end());
-    }
-}
-
-TEST(CallIndex, TheCallsOneCharacterOffThatDoNotContainIt) {
-    const CallIndex index(kCalls);
-    struct Case {
-        std::u16string_view typed;
-        Calls oneOff;
-    };
-    const Case cases[] = {
-        // Changed, then one the typed text lacks (DL1ABC holds DL1AB and is in the first list), then one too many.
-        {u"DL1AB", {"DL2AB"}},
-        {u"DL1XB", {"DL1AB"}},
-        {u"DL1AC", {"DL1AB", "DL1BC", "DL1ABC"}},
-        {u"DLAB", {"DL1AB", "DL2AB"}},
-        {u"DL1ABCD", {"DL1ABC", "DL1ABD"}},
-        {u"DL1?B", {"DL1AB"}},
-        {u"QQ9Q/P", {"QQ9QQ/P"}},
-        {u"ZZ9ZZ", {}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(index.Lookup(c.typed).oneOff, c.oneOff) << std::string(c.typed.begin(), c.typed.end());
+        const CheckLookup found = index.Lookup(c.typed);
+        EXPECT_EQ(found.containing, c.containing) << std::string(c.typed.begin(), c.typed.end());
+        EXPECT_EQ(found.oneOff, c.oneOff) << std::string(c.typed.begin(), c.typed.end());
     }
 }
 

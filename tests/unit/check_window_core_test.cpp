@@ -178,5 +178,16 @@ TEST_F(CheckWindowTest, AFileReadAnewOrDroppedChangesTheListsShown) {
     EXPECT_EQ(view.status, u"");
 }
 
+// The settings window sets the path on each close, most often the same one.
+TEST_F(CheckWindowTest, TheSamePathSetAgainChangesNothing) {
+    Load(kScp);
+    Type(Field::CallHRD, u"QQ9QQ");
+    const int posted = worker.posted, statusShown = view.statusShown;
+    core.SetCheckFile(std::u16string(kPath));
+    EXPECT_EQ(worker.posted, posted);
+    EXPECT_EQ(view.statusShown, statusShown);
+    EXPECT_EQ(Containing(), (Rows{u"QQ9QQ"}));
+}
+
 }  // namespace
 }  // namespace corvane::check

@@ -23,7 +23,8 @@ struct CheckFileLoad {
 // Each look runs on the worker: the file's stamp, and only when the stamp differs from the last
 // look's (or the last read failed, a lock that may have gone) a read, the parse and the index. The
 // GUI thread only posts looks and takes what they found, so a keystroke never waits on the disk.
-// The worker must be ended before the stamps and the files it uses go, and before this.
+// The worker is the check's own: only this delivers what its jobs hand back. It must be ended before
+// the stamps and the files its jobs use go.
 class CheckLoader {
 public:
     CheckLoader(platform::Worker& worker, platform::FileStamps& stamps, platform::FileStore& files)

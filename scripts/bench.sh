@@ -25,8 +25,8 @@ build() {
     cmake --build "$dir" -j2 --target $targets >>"$log" 2>&1
 }
 echo "bench: building (log in build/bench-build.log)"
-build "$native" throughput_bench || { echo "bench: the native build failed" >&2; exit 1; }
-build "$windows" "logger_push_bench window_keystroke_bench rx_tick_bench watch_tick_bench entry_keeper_bench resource_bench idle_bench busy_logger_bench tcp_link_bench" \
+build "$native" "throughput_bench check_bench" || { echo "bench: the native build failed" >&2; exit 1; }
+build "$windows" "logger_push_bench window_keystroke_bench rx_tick_bench watch_tick_bench entry_keeper_bench resource_bench idle_bench busy_logger_bench tcp_link_bench check_bench check_window_bench" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" || { echo "bench: the Windows build failed" >&2; exit 1; }
 
 # A prefix of its own: wine-env.sh's cleanup ends every process of its prefix, the tests' among them otherwise.
@@ -61,6 +61,7 @@ run() {
   fi
 }
 run throughput "$native/bench/throughput_bench"
+run check_native "$native/bench/check_bench"
 run logger_push wine "$programs/logger_push_bench.exe" --logger="$logger_exe" "${push_args[@]}"
 run busy_logger wine "$programs/busy_logger_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" \
   --rounds="$busy_rounds"
@@ -70,6 +71,8 @@ run rx_tick wine "$programs/rx_tick_bench.exe"
 run watch_tick wine "$programs/watch_tick_bench.exe" --logger="$logger_exe" "${watch_args[@]}"
 run entry_keeper wine "$programs/entry_keeper_bench.exe"
 run tcp_link wine "$programs/tcp_link_bench.exe"
+run check wine "$programs/check_bench.exe"
+run check_window wine "$programs/check_window_bench.exe"
 run resources wine "$programs/resource_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" --ticks="$ticks"
 run idle wine "$programs/idle_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" --poller="$poller_exe" \
   "${idle_args[@]}"
@@ -168,7 +171,7 @@ marked_requests watch-trips.txt watch-server-trace.log ticks '
 
 # One table: every program's rows in order, then their notes.
 echo
-cat "$results"/{throughput,logger_push,busy_logger,window_keystroke,rx_tick,watch_tick,entry_keeper,tcp_link,resources,idle}.txt 2>/dev/null | awk -F'\t' '
+cat "$results"/{throughput,check_native,logger_push,busy_logger,window_keystroke,rx_tick,watch_tick,entry_keeper,tcp_link,check,check_window,resources,idle}.txt 2>/dev/null | awk -F'\t' '
   BEGIN { rows = 0; split("Benchmark|Corvane|Held against|Ratio|Goal|Result", head, "|") }
   $1 == "ROW" {
     ++rows
@@ -186,7 +189,7 @@ cat "$results"/{throughput,logger_push,busy_logger,window_keystroke,rx_tick,watc
     }
   }'
 echo
-cat "$results"/{throughput,logger_push,busy_logger,window_keystroke,rx_tick,watch_tick,entry_keeper,tcp_link,resources,idle,trips,watch-trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
+cat "$results"/{throughput,check_native,logger_push,busy_logger,window_keystroke,rx_tick,watch_tick,entry_keeper,tcp_link,check,check_window,resources,idle,trips,watch-trips}.txt 2>/dev/null | sed -n 's/^NOTE\t/  /p'
 echo
 echo "bench: raw output in build/bench-results/; figures are kept in bench/RESULTS.md"
 exit "$failed"

@@ -35,7 +35,7 @@ struct Font {
 };
 
 // What a control is, for where its caption goes.
-enum class ControlKind { Group, Edit, Button, CheckBox, Pane };
+enum class ControlKind { Group, Edit, Button, CheckBox, Label, List, Pane };
 
 struct ControlLayout {
     int id = 0;

@@ -100,6 +100,12 @@ private:
                 fits = text.height + 2 * Scale(kEditEdge, dpi_) <= box.height;
                 break;
             }
+            case ControlKind::Label: {
+                const TextSize text = Caption(c);
+                fits = text.width <= box.width && text.height <= box.height;
+                break;
+            }
+            case ControlKind::List:
             case ControlKind::Pane: break;
         }
         if (!fits) Report(std::string("the text of ") + c.control->name + " does not fit its " + Show(box));

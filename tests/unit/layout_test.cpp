@@ -7,6 +7,7 @@
 
 #include "app/main_window_layout.h"
 #include "app/settings_window_layout.h"
+#include "check/check_window_layout.h"
 #include "fakes/fake_caption_measure.h"
 #include "rx/rx_window_layout.h"
 #include "ui/layout.h"
@@ -56,6 +57,7 @@ std::vector<WindowAtDpi> AllWindowsAtAllScales() {
         cases.push_back({"main", &app::kMainLayout, dpi});
         cases.push_back({"settings", &app::kSettingsLayout, dpi});
         cases.push_back({"rx", &rx::kRxWindowLayout, dpi});
+        cases.push_back({"check", &check::kCheckWindowLayout, dpi});
     }
     return cases;
 }

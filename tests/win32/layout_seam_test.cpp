@@ -9,6 +9,7 @@
 
 #include "app/main_window_layout.h"
 #include "app/settings_window_layout.h"
+#include "check/check_window_layout.h"
 #include "fakes/fake_caption_measure.h"
 #include "rx/rx_window_layout.h"
 #include "ui/layout_check.h"
@@ -19,7 +20,8 @@ namespace corvane {
 namespace {
 
 constexpr int kDpis[] = {96, 120, 144, 192};
-const ui::WindowLayout* const kWindows[] = {&app::kMainLayout, &app::kSettingsLayout, &rx::kRxWindowLayout};
+const ui::WindowLayout* const kWindows[] = {&app::kMainLayout, &app::kSettingsLayout, &rx::kRxWindowLayout,
+                                            &check::kCheckWindowLayout};
 
 TEST(LayoutSeam, EveryCaptionHasItsRoomInTheRealFontAtEveryScale) {
     const ui::win32::GdiCaptionMeasure tahoma;

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "platform/win32/locked.h"
+
 namespace corvane::win32 {
 
 namespace {
@@ -12,17 +14,6 @@ namespace {
 // Wine (the wineserver serves one request at a time, and waking this thread is a trip too): 1.2x to
 // 1.3x a plain relay, against 0.9x to 1.1x without the writes.
 constexpr DWORD kRestMs = 150;
-
-class Locked {
-public:
-    explicit Locked(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
-    ~Locked() { ReleaseSRWLockExclusive(&lock_); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-private:
-    SRWLOCK& lock_;
-};
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 
 #include <windows.h>
 
-#include "ui/menu_marks.h"
 #include <utility>
 #include <vector>
 
 #include "ui/layout.h"
+#include "ui/menu_marks.h"
 #include "ui/win32/controls.h"
 #include "ui/window_position.h"
 

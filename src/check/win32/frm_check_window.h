@@ -1,0 +1,48 @@
+// TfrmCheckWindow: the small owned window "Check" with its two lists of calls and its status line. It
+// creates the controls, routes a click or Enter on a row to the core, and shows what the core asks.
+#pragma once
+
+#include "check/check_window_events.h"
+#include "check/check_window_view.h"
+#include "ui/win32/form.h"
+#include "ui/window_position.h"
+
+namespace corvane::win32 {
+
+// The lists are plain list boxes, not subclassed: their clicks and keys reach the window through the
+// messages a list box sends its parent (WM_PARENTNOTIFY, WM_VKEYTOITEM). Under Wine a control
+// subclassed through comctl32 looks its subclass up in a window property, three wineserver trips and
+// some 0.15 ms for every message it gets, and a list of twelve rows takes about thirty messages.
+class TfrmCheckWindow : public ui::win32::Form, public check::CheckWindowView {
+public:
+    // Creates the window hidden, owned by the main window, and runs FormCreate. Without settings (a
+    // window under test) its position is neither read nor stored.
+    void Create(HWND owner, check::CheckWindowEvents& events, ui::WindowSettings* settings = nullptr);
+    // The menu item "Check": a hidden window is shown without taking the keyboard from the field being
+    // typed; a shown one is closed, as by its close box.
+    void ShowOrHide();
+
+    // check::CheckWindowView
+    void ShowCalls(check::CheckList list, std::span<const std::u16string> calls) override;
+    void ShowStatus(std::u16string_view line) override;
+    void ReturnFocus() override;
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // A press of the left button on a list, at a point of this window's client area: the row under it
+    // is picked once the list has handled the press.
+    void ListPressed(POINT at);
+    // WM_VKEYTOITEM: Enter picks the row selected; every other key does what it does in a list.
+    LRESULT ListKey(HWND list, WORD key);
+    void SetRowHeights();
+    void FormClose();
+
+    check::CheckWindowEvents* events_ = nullptr;
+    ui::WindowSettings* settings_ = nullptr;
+    HWND lists_[2] = {};
+    HWND status_ = nullptr;
+};
+
+}  // namespace corvane::win32

@@ -25,13 +25,13 @@ AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const R
     : platform_(platform),
       settings_(platform.profile, platform.module),
       host_(host),
-      rxPane_(rxWindow.pane),
+      rxPanel_(rxWindow.pane),
       bridge_(platform.windows),
       keeper_(platform.files, platform.background, platform.clock, platform.boxes),
       panel_(host, bridge_, platform.boxes),
       watch_(bridge_, *this, panel_, panel_),
       capture_(platform.windows),
-      rxWindow_(rxWindow.view, flow_, panel_),
+      rxWindow_(rxWindow.view, rxWindow.pane, flow_, panel_),
       skimmer_(platform.tcp, platform.processes, panel_, *this) {
     panel_.SetRecord(keeper_);
 }
@@ -76,7 +76,7 @@ void AppCore::StartTimer2() { host_.StartTimer(Timer::Timer2, kTimer2Interval); 
 void AppCore::StartDecoderTick() { host_.StartTimer(Timer::CwTimer, kCwTimerInterval); }
 
 void AppCore::CwTimerTimer() {
-    flow_.DecoderTick(capture_, rxPane_);
+    flow_.DecoderTick(capture_, rxPanel_);
     skimmer_.SkimmerWatchdog();
     ShowMenuLights();
 }

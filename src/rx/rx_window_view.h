@@ -1,8 +1,6 @@
-// What the RX window's logic needs of its window: the pane's selection and text, the mouse, and its menu.
+// What the RX window's logic needs of its window: the mouse cursor and its menu. The pane's text and
+// selection are the RxDocument's, read there.
 #pragma once
-
-#include <cstddef>
-#include <string>
 
 namespace corvane::rx {
 
@@ -11,19 +9,11 @@ struct ScreenPoint {
     int y = 0;
 };
 
-// A do-nothing base: an empty pane with nothing selected, and a menu closed without a choice, so
-// a fake overrides only what its test needs.
+// A do-nothing base: a menu closed without a choice, so a fake overrides only what its test needs.
 class RxWindowView {
 public:
     virtual ~RxWindowView() = default;
 
-    virtual std::u16string SelectedText() { return {}; }
-    // A position of the pane's whole text.
-    virtual std::size_t SelectionStart() { return 0; }
-    // Every line followed by CR LF.
-    virtual std::u16string WholeText() { return {}; }
-    // All lines removed.
-    virtual void ClearPane() {}
     virtual ScreenPoint CursorPos() { return {}; }
     // Opens PopupMenu (kPopupMenu) at a screen point, asking the logic for its check marks as it
     // opens, and waits until it closes. Decoder ticks keep running meanwhile. The command chosen

@@ -1,5 +1,6 @@
-// The RX pane over the text view under Wine: the same chunks give the same lines, whole text and caret
-// as the pane the text flow is specified against, the control's extra empty row hidden.
+// The RX pane under Wine, its document shown by the text view: what another program reads of it after
+// each chunk is every line followed by CR LF and the caret after the last line, however big it grows,
+// and a chunk told to the view at once leaves it where the same text told piece by piece does.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -7,42 +8,52 @@
 #include <string>
 #include <vector>
 
-#include "fakes/fake_rx_pane.h"
-#include "rx/rx_text_flow.h"
-#include "rx/win32/edit_pane.h"
+#include "rx/rx_document.h"
 #include "ui/win32/text_view.h"
 
 namespace corvane {
 namespace {
 
-class EditPaneSeam : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ui::win32::RegisterTextViewClass();
-        edit = CreateWindowExW(0, ui::win32::kTextViewClass, L"",
-                               WS_OVERLAPPEDWINDOW | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
-                                   WS_VSCROLL | WS_HSCROLL,
-                               0, 0, 574, 142, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        pane.Attach(edit);
-    }
-    void TearDown() override { DestroyWindow(edit); }
-    std::size_t Caret() const {
-        DWORD start = 0, end = 0;
-        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        EXPECT_EQ(start, end) << "the caret is an empty selection";
-        return start;
-    }
+constexpr DWORD kPaneStyle =
+    WS_OVERLAPPEDWINDOW | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL;
 
-    HWND edit = nullptr;
-    win32::EditPane pane;
+// A pane's document and the view that shows it, as the RX window makes them.
+struct ShownPane {
+    ShownPane() {
+        ui::win32::RegisterTextViewClass();
+        ui::win32::TextViewArgs args{pane.Text()};
+        view = CreateWindowExW(0, ui::win32::kTextViewClass, L"", kPaneStyle, 0, 0, 574, 142, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), &args);
+    }
+    ~ShownPane() { DestroyWindow(view); }
+    ShownPane(const ShownPane&) = delete;
+    ShownPane& operator=(const ShownPane&) = delete;
+
+    rx::RxDocument pane;  // before the view, which goes first
+    HWND view = nullptr;
 };
 
-TEST_F(EditPaneSeam, AnEmptyControlIsAPaneWithoutLines) {
-    EXPECT_EQ(pane.LineCount(), 0u);
-    EXPECT_EQ(pane.WholeTextLength(), 0u);
+std::u16string TextOf(HWND view) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(view, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(SendMessageW(view, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return std::u16string(text.begin(), text.end());
 }
 
-TEST_F(EditPaneSeam, ChunksGiveWhatTheSpecifiedPaneGives) {
+std::size_t CaretOf(HWND view) {
+    DWORD start = 0, end = 0;
+    SendMessageW(view, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, end) << "the caret is an empty selection";
+    return start;
+}
+
+TEST(RxPaneSeam, AnEmptyPaneShowsNoText) {
+    const ShownPane shown;
+    ASSERT_TRUE(shown.view);
+    EXPECT_EQ(SendMessageW(shown.view, WM_GETTEXTLENGTH, 0, 0), 0);
+    EXPECT_EQ(CaretOf(shown.view), 0u);
+}
+
+TEST(RxPaneSeam, WhatAnotherProgramReadsIsEveryLineFollowedByABreak) {
     const std::vector<std::vector<std::u16string>> sessions = {
         {u"\r\nCQ"},
         {u"CQ TEST DE QQ9QQ/P", u" QQ9QQ/P K\r", u"\n5NN 001\r\n\r\nTU"},
@@ -52,69 +63,71 @@ TEST_F(EditPaneSeam, ChunksGiveWhatTheSpecifiedPaneGives) {
     };
     for (const auto& chunks : sessions) {
         SCOPED_TRACE(std::string(chunks.front().begin(), chunks.front().begin() + std::min<std::size_t>(12, chunks.front().size())));
-        SetWindowTextW(edit, L"");
-        rx::RxTextFlow real, specified;
-        fakes::FakeRxPane expected;
-        for (const auto& chunk : chunks) {
-            real.AddRxText(pane, chunk);
-            specified.AddRxText(expected, chunk);
-        }
-        EXPECT_EQ(pane.WholeText(), expected.WholeText());
-        ASSERT_EQ(pane.LineCount(), expected.LineCount());
-        for (std::size_t i = 0; i < expected.LineCount(); ++i) EXPECT_EQ(pane.Line(i), expected.lines[i]) << "line " << i;
-        EXPECT_EQ(Caret(), expected.caret);
+        ShownPane shown;
+        for (const auto& chunk : chunks) shown.pane.AddRxText(chunk);
+        std::u16string lines;
+        for (std::size_t i = 0; i < shown.pane.LineCount(); ++i) (lines += shown.pane.Line(i)) += u"\r\n";
+        EXPECT_EQ(TextOf(shown.view), lines);
+        EXPECT_EQ(CaretOf(shown.view), lines.size() - 1) << "between the final CR and LF";
     }
 }
 
 // An edit control's default limit would stop the text at about 32,000 characters without a word, and
-// its cost per line grows with the text; the view takes a contest weekend's text line by line.
-TEST_F(EditPaneSeam, TakesTwoMegabytesAndStillGrows) {
-    rx::RxTextFlow flow;
+// its cost per line grows with the text; the pane takes a contest weekend's text chunk by chunk.
+TEST(RxPaneSeam, TakesTwoMegabytesAndStillGrows) {
+    ShownPane shown;
     const std::u16string line = std::u16string(58, u'K') + u"\r\n";
     std::u16string block;
     while (block.size() < 64 * 1024) block += line;
-    for (int i = 0; i < 32; ++i) flow.AddRxText(pane, block);
-    const std::size_t before = pane.WholeTextLength();
+    for (int i = 0; i < 32; ++i) shown.pane.AddRxText(block);
+    const auto before = static_cast<std::size_t>(SendMessageW(shown.view, WM_GETTEXTLENGTH, 0, 0));
     ASSERT_GT(before, 2u * 1024 * 1024);
-    flow.AddRxText(pane, u"QQ9QQ/P 5NN");
-    EXPECT_EQ(pane.Line(pane.LineCount() - 1), u"QQ9QQ/P 5NN");
-    EXPECT_EQ(pane.WholeTextLength(), before + 11);
+    shown.pane.AddRxText(u"QQ9QQ/P 5NN");
+    EXPECT_EQ(shown.pane.Line(shown.pane.LineCount() - 1), u"QQ9QQ/P 5NN");
+    EXPECT_EQ(static_cast<std::size_t>(SendMessageW(shown.view, WM_GETTEXTLENGTH, 0, 0)), before + 11);
+    EXPECT_EQ(CaretOf(shown.view), before + 11 - 1);
 }
 
-// The pane's calls passed on one by one: its lock never reaches the pane beneath.
-class OneByOne : public rx::RxPane {
-public:
-    explicit OneByOne(rx::RxPane& pane) : pane_(pane) {}
-    std::size_t LineCount() const override { return pane_.LineCount(); }
-    std::u16string Line(std::size_t index) const override { return pane_.Line(index); }
-    void ReplaceLine(std::size_t index, std::u16string_view text) override { pane_.ReplaceLine(index, text); }
-    void AppendEmptyLine() override { pane_.AppendEmptyLine(); }
-    std::u16string WholeText() const override { return pane_.WholeText(); }
-    std::size_t WholeTextLength() const override { return pane_.WholeTextLength(); }
-    void SetCaret(std::size_t position) override { pane_.SetCaret(position); }
+SCROLLINFO Bar(HWND view, int which) {
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(view, which, &info);
+    return info;
+}
 
-private:
-    rx::RxPane& pane_;
-};
+// As a log follows its output: a chunk brings the text's end into view, the empty row under the last
+// line included, then the caret at that line's end, wherever the listener had scrolled to.
+TEST(RxPaneSeam, AChunkBringsTheTextsEndIntoView) {
+    ShownPane shown;
+    std::u16string many;
+    for (int i = 0; i < 30; ++i) many += u"CQ TEST DE QQ9QQ/P K\r\n";
+    shown.pane.AddRxText(many + std::u16string(150, u'W'));
+    SCROLLINFO rows = Bar(shown.view, SB_VERT);
+    EXPECT_EQ(rows.nPos, rows.nMax + 1 - static_cast<int>(rows.nPage)) << "the empty row under the last line shows";
+    EXPECT_GT(Bar(shown.view, SB_HORZ).nPos, 0) << "the caret at the end of the wide last line shows";
+
+    SendMessageW(shown.view, WM_VSCROLL, SB_TOP, 0);
+    SendMessageW(shown.view, WM_HSCROLL, SB_RIGHT, 0);
+    shown.pane.AddRxText(u"\r\nTU");
+    rows = Bar(shown.view, SB_VERT);
+    EXPECT_EQ(rows.nPos, rows.nMax + 1 - static_cast<int>(rows.nPage));
+    EXPECT_EQ(Bar(shown.view, SB_HORZ).nPos, 0) << "a short last line shows from its start";
+}
 
 // What a chunk leaves in the view, apart from its pixels.
 struct ViewState {
     std::u16string text;
-    DWORD selStart = 0, selEnd = 0;
-    LRESULT firstVisible = 0;
+    std::size_t caret = 0;
     int vMax = 0, vPos = 0, hMax = 0, hPos = 0;
     bool operator==(const ViewState&) const = default;
 };
 
 void PrintTo(const ViewState& s, std::ostream* out) {
-    *out << "length " << s.text.size() << ", selection " << s.selStart << "-" << s.selEnd << ", first row "
-         << s.firstVisible << ", vertical " << s.vPos << "/" << s.vMax << ", sideways " << s.hPos << "/" << s.hMax;
+    *out << "length " << s.text.size() << ", caret " << s.caret << ", vertical " << s.vPos << "/" << s.vMax
+         << ", sideways " << s.hPos << "/" << s.hMax;
 }
 
-ViewState StateOf(HWND view, const win32::EditPane& pane) {
-    ViewState state{pane.WholeText()};
-    SendMessageW(view, EM_GETSEL, reinterpret_cast<WPARAM>(&state.selStart), reinterpret_cast<LPARAM>(&state.selEnd));
-    state.firstVisible = SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0);
+ViewState StateOf(HWND view) {
+    ViewState state{TextOf(view), CaretOf(view)};
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_ALL;
@@ -127,16 +140,9 @@ ViewState StateOf(HWND view, const win32::EditPane& pane) {
     return state;
 }
 
-// A chunk reaches the view as one change; the view must end where the pane's calls one by one leave it:
-// the same text, caret, first row and scroll bars.
-TEST_F(EditPaneSeam, AChunkAtOnceEndsWhereItsLinesOneByOneEnd) {
-    HWND other = CreateWindowExW(0, ui::win32::kTextViewClass, L"",
-                                 WS_OVERLAPPEDWINDOW | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
-                                     WS_VSCROLL | WS_HSCROLL,
-                                 0, 0, 574, 142, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    win32::EditPane otherPane;
-    otherPane.Attach(other);
-    OneByOne oneByOne(otherPane);
+// A chunk reaches the view as one change; the view must end where the same text given one character
+// at a time, each its own change, leaves it: the same text, caret, first row and scroll bars.
+TEST(RxPaneSeam, AChunkAtOnceEndsWhereItsCharactersOneByOneEnd) {
     std::u16string many;
     for (int i = 0; i < 30; ++i) many += u"CQ TEST DE QQ9QQ/P " + std::u16string(i % 7 == 0 ? 90 : 3, u'K') + u"\r\n";
     const std::u16string wide = std::u16string(150, u'W');
@@ -151,16 +157,13 @@ TEST_F(EditPaneSeam, AChunkAtOnceEndsWhereItsLinesOneByOneEnd) {
     };
     for (const auto& chunks : sessions) {
         SCOPED_TRACE(std::string(chunks.front().begin(), chunks.front().begin() + std::min<std::size_t>(12, chunks.front().size())));
-        SetWindowTextW(edit, L"");
-        SetWindowTextW(other, L"");
-        rx::RxTextFlow atOnce, lineByLine;
+        ShownPane atOnce, oneByOne;
         for (const auto& chunk : chunks) {
-            atOnce.AddRxText(pane, chunk);
-            lineByLine.AddRxText(oneByOne, chunk);
-            EXPECT_EQ(StateOf(edit, pane), StateOf(other, otherPane));
+            atOnce.pane.AddRxText(chunk);
+            for (const char16_t c : chunk) oneByOne.pane.AddRxText(std::u16string(1, c));
+            EXPECT_EQ(StateOf(atOnce.view), StateOf(oneByOne.view));
         }
     }
-    DestroyWindow(other);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ void CheckReadBack(const std::vector<std::u16string>& lines, std::size_t first, 
 // `afterBreak`: the last character of the chunks so far was a line break, as the fuzzer reckons it.
 void AddAndCheck(rx::RxDocument& pane, fakes::FakeTextView& view, std::u16string_view chunk, bool& afterBreak) {
     const std::vector<std::u16string> before = fakes::LinesOf(pane);
+    const std::size_t rowsBefore = pane.Text().Rows().RowCount();
     const ui::TextSpan selectionBefore = pane.Text().Selection();
     const bool afterBreakBefore = before.empty() ? false : afterBreak;
     view.told.clear();
@@ -85,7 +86,9 @@ void AddAndCheck(rx::RxDocument& pane, fakes::FakeTextView& view, std::u16string
     // Told once, and only of the rows from the line under assembly on, however long the pane is.
     const std::size_t first = before.empty() ? 0 : before.size() - 1;
     FUZZ_CHECK(view.told.size() == 1 && view.told[0].rows && view.told[0].rows->first == first);
-    FUZZ_CHECK(view.told[0].rows->first + view.told[0].rows->newRows == pane.Text().Rows().RowCount());
+    const ui::TextRows::Change& told = *view.told[0].rows;
+    const std::size_t rowsAfter = pane.Text().Rows().RowCount();
+    FUZZ_CHECK(told.first + told.newRows <= rowsAfter && told.newRows - told.oldRows == rowsAfter - rowsBefore);
     FUZZ_CHECK(std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(first), lines.begin()));
 
     FUZZ_CHECK(lines.size() > first);

@@ -25,7 +25,7 @@ AppCore::AppCore(const PlatformServices& platform, MainWindowHost& host, const R
     : platform_(platform),
       settings_(platform.profile, platform.module),
       host_(host),
-      rxPanel_(rxWindow.pane),
+      rxPane_(rxWindow.pane),
       bridge_(platform.windows),
       keeper_(platform.files, platform.background, platform.clock, platform.boxes),
       panel_(host, bridge_, platform.boxes),
@@ -76,7 +76,7 @@ void AppCore::StartTimer2() { host_.StartTimer(Timer::Timer2, kTimer2Interval); 
 void AppCore::StartDecoderTick() { host_.StartTimer(Timer::CwTimer, kCwTimerInterval); }
 
 void AppCore::CwTimerTimer() {
-    flow_.DecoderTick(capture_, rxPanel_);
+    flow_.DecoderTick(capture_, rxPane_);
     skimmer_.SkimmerWatchdog();
     ShowMenuLights();
 }

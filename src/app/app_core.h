@@ -98,7 +98,7 @@ private:
     PlatformServices platform_;
     FormSettings settings_;
     MainWindowHost& host_;
-    rx::RxDocument& rxPanel_;
+    rx::RxDocument& rxPane_;
     logger::LoggerBridge bridge_;
     EntryKeeper keeper_;  // before the panel that tells it
     entry::EntryPanel panel_;

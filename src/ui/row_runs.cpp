@@ -5,7 +5,8 @@
 
 namespace corvane::ui {
 
-std::vector<RowRun> RowRuns(std::u16string_view row, TextSpan shown, TextSpan selected, std::span<const MarkedSpan> marks) {
+std::vector<RowRun> RowRuns(std::u16string_view row, TextSpan shown, TextSpan selected,
+                            std::span<const MarkedSpan> marks) {
     std::vector<RowRun> runs;
     const std::size_t end = std::min(shown.to, row.size());
     auto mark = marks.begin();

@@ -21,6 +21,7 @@ struct RowRun {
 };
 
 // `shown` and `selected` are characters of the row; `marks` are in order, apart from each other.
-std::vector<RowRun> RowRuns(std::u16string_view row, TextSpan shown, TextSpan selected, std::span<const MarkedSpan> marks);
+std::vector<RowRun> RowRuns(std::u16string_view row, TextSpan shown, TextSpan selected,
+                            std::span<const MarkedSpan> marks);
 
 }  // namespace corvane::ui

@@ -12,8 +12,8 @@ std::u16string TextDocument::Text(TextSpan span) const {
 
 void TextDocument::Select(std::size_t anchor, std::size_t caret) {
     const HeldChanges change(*this);
-    anchor_ = anchor;
-    caret_ = caret;
+    anchor_ = std::min(anchor, Length());
+    caret_ = std::min(caret, Length());
 }
 
 void TextDocument::ReplaceRow(std::size_t row, std::u16string_view text) {
@@ -52,6 +52,7 @@ void TextDocument::Touched(std::size_t first, std::size_t end) {
 
 void TextDocument::Release() noexcept {
     if (--holds_ > 0) return;
+    // Rows that grew shorter leave no selection past the end.
     anchor_ = std::min(anchor_, Length());
     caret_ = std::min(caret_, Length());
     DocumentChange change{std::nullopt, before_.selection};

@@ -59,6 +59,7 @@ public:
     void AppendRow();
     // No text; the caret at the start.
     void Clear();
+    // The view's caret hidden once more, as HideCaret hides a window's.
     void HideCaret();
 
     // The view that shows the document, until it sets none.

@@ -49,7 +49,8 @@ public:
     Change ReplaceRow(std::size_t row, std::u16string_view text) {
         const std::size_t start = starts_[row], end = RowEnd(row);
         text_.replace(start, end - start, text);
-        for (std::size_t later = row + 1; later < starts_.size(); ++later) starts_[later] = starts_[later] - (end - start) + text.size();
+        for (std::size_t later = row + 1; later < starts_.size(); ++later)
+            starts_[later] = starts_[later] - (end - start) + text.size();
         return {row, 1, 1};
     }
     // A break after the last row, and an empty row after it.
@@ -68,7 +69,8 @@ public:
     // The rows of a whole text.
     void Assign(std::u16string_view text) {
         std::vector<std::size_t> starts(1, 0);
-        for (std::size_t at = text.find(kBreak); at != std::u16string_view::npos; at = text.find(kBreak, at + kBreak.size()))
+        for (std::size_t at = text.find(kBreak); at != std::u16string_view::npos;
+             at = text.find(kBreak, at + kBreak.size()))
             starts.push_back(at + kBreak.size());
         text_.assign(text);
         starts_.swap(starts);

@@ -56,7 +56,8 @@ inline void AppendText(ui::TextDocument& document, std::u16string_view text) {
         const std::size_t at = text.find(ui::TextRows::kBreak, begin);
         const std::size_t end = at == std::u16string_view::npos ? text.size() : at;
         const std::size_t last = document.Rows().RowCount() - 1;
-        document.ReplaceRow(last, std::u16string(document.Rows().Row(last)) + std::u16string(text.substr(begin, end - begin)));
+        std::u16string row(document.Rows().Row(last));
+        document.ReplaceRow(last, row.append(text.substr(begin, end - begin)));
         if (at == std::u16string_view::npos) break;
         document.AppendRow();
         begin = at + ui::TextRows::kBreak.size();

@@ -120,7 +120,8 @@ void TextInput::OnChar(wchar_t c) {
 void TextInput::Copy() const {
     if (!document_.HasSelection() || !OpenClipboard(hwnd_)) return;
     EmptyClipboard();
-    const std::u16string_view text = document_.Rows().Text().substr(document_.SelStart(), document_.SelEnd() - document_.SelStart());
+    const TextSpan selection = document_.Selection();
+    const std::u16string_view text = document_.Rows().Text().substr(selection.from, selection.to - selection.from);
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t))) {
         auto* data = static_cast<char16_t*>(GlobalLock(memory));
         *std::copy(text.begin(), text.end(), data) = u'\0';

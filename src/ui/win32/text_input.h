@@ -22,8 +22,12 @@ public:
     void OnLButtonDblClk(int x, int y, UINT keys);
     void OnLButtonUp(int x, int y, UINT keys);
     // The other buttons select nothing; the owner hears of them all the same.
-    void OnOtherButtonDown(MouseButton button, int x, int y, UINT keys) { Tell(&TextViewListener::TextPressed, button, x, y, keys); }
-    void OnOtherButtonUp(MouseButton button, int x, int y, UINT keys) { Tell(&TextViewListener::TextReleased, button, x, y, keys); }
+    void OnOtherButtonDown(MouseButton button, int x, int y, UINT keys) {
+        Tell(&TextViewListener::TextPressed, button, x, y, keys);
+    }
+    void OnOtherButtonUp(MouseButton button, int x, int y, UINT keys) {
+        Tell(&TextViewListener::TextReleased, button, x, y, keys);
+    }
     void OnMouseMove(int x, int y);
     // True for the drag's own timer, which keeps the text moving under a mouse held outside.
     bool OnTimer(UINT_PTR timer);

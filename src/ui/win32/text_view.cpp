@@ -132,7 +132,8 @@ void TextView::DocumentChanged(const DocumentChange& change) noexcept {
                 const TextRows::Change& rows = *change.rows;
                 model_.Measure(rows);
                 // The rows below move only when the number of rows changed.
-                scroller_.InvalidateRows(rows.first, rows.oldRows == rows.newRows ? rows.first + rows.newRows - 1 : kToBottom);
+                const bool moved = rows.oldRows != rows.newRows;
+                scroller_.InvalidateRows(rows.first, moved ? kToBottom : rows.first + rows.newRows - 1);
             }
             InvalidateSelection(change.selectionBefore);
             InvalidateSelection(document_.Selection());
@@ -211,7 +212,8 @@ LRESULT CALLBACK TextViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         [&]() -> LRESULT {
             if (message == WM_NCCREATE) {
                 // A view without a document has nothing to show: it is not made.
-                const auto* args = static_cast<const TextViewArgs*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+                const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+                const auto* args = static_cast<const TextViewArgs*>(create->lpCreateParams);
                 if (!args) return FALSE;
                 SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(new TextView(hwnd, *args)));
                 return DefWindowProcW(hwnd, message, wParam, lParam);

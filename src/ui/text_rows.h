@@ -66,15 +66,6 @@ public:
         text_.clear();
         starts_.resize(1);
     }
-    // The rows of a whole text.
-    void Assign(std::u16string_view text) {
-        std::vector<std::size_t> starts(1, 0);
-        for (std::size_t at = text.find(kBreak); at != std::u16string_view::npos;
-             at = text.find(kBreak, at + kBreak.size()))
-            starts.push_back(at + kBreak.size());
-        text_.assign(text);
-        starts_.swap(starts);
-    }
 
 private:
     std::u16string text_;

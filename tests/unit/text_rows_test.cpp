@@ -1,9 +1,7 @@
-// The rows of a multi-line text as a whole text gives them and as each row's change leaves them, held
-// against the plain text.
+// The rows of a multi-line text as each row's change leaves them, held against the plain text edited
+// the same way.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,14 +49,7 @@ void ExpectRowsOf(const TextRows& rows, const std::u16string& text) {
     EXPECT_EQ(rows.Text(), text);
 }
 
-TEST(TextRows, ATextIsItsRowsBetweenBreaks) {
-    for (const std::u16string text : {u"", u"CQ", u"CQ\r\n", u"\r\n\r\n", u"CQ\r\nDE QQ9QQ\r\nK", u"a\nb\rc",
-                                      u"a\r\r\nb", u"a\n\r\nb\r"}) {
-        TextRows rows;
-        rows.Assign(text);
-        ExpectRowsOf(rows, text);
-    }
-}
+TEST(TextRows, NoTextIsOneEmptyRow) { ExpectRowsOf(TextRows(), u""); }
 
 // Rows replaced and appended at random, held against the plain text edited the same way.
 TEST(TextRows, RowChangesKeepTheRowsOfTheEditedText) {
@@ -68,37 +59,28 @@ TEST(TextRows, RowChangesKeepTheRowsOfTheEditedText) {
     auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
     TextRows rows;
     std::u16string text;
-    std::vector<std::size_t> starts{0};
     for (int step = 0; step < 2000; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
-        const std::size_t last = starts.size() - 1;
+        const std::size_t last = rows.RowCount() - 1;
         TextRows::Change change;
         if (pick(3) == 0 && text.size() < 400) {
             change = rows.AppendRow();
             text += u"\r\n";
-            starts.push_back(text.size());
             EXPECT_EQ(change.first, last + 1);
             EXPECT_EQ(change.oldRows, 0u);
         } else {
-            const std::size_t row = pick(starts.size());
+            const std::size_t row = pick(rows.RowCount());
             // A lone CR or LF, but no pair: a row holds no break of its own.
             std::u16string insert = pieces[pick(std::size(pieces))] + pieces[pick(std::size(pieces))];
-            if (insert.find(u"\r\n") != std::u16string::npos) insert = u"X";
-            const std::size_t end = row == last ? text.size() : starts[row + 1] - 2;
-            text.replace(starts[row], end - starts[row], insert);
-            for (std::size_t later = row + 1; later < starts.size(); ++later)
-                starts[later] = starts[later] - (end - starts[row]) + insert.size();
+            if (insert.find(TextRows::kBreak) != std::u16string::npos) insert = u"X";
+            text.replace(rows.RowStart(row), rows.RowEnd(row) - rows.RowStart(row), insert);
             change = rows.ReplaceRow(row, insert);
             EXPECT_EQ(change.first, row);
             EXPECT_EQ(change.oldRows, 1u);
         }
         EXPECT_EQ(change.newRows, 1u);
-        ASSERT_EQ(rows.RowCount(), starts.size());
-        for (std::size_t row = 0; row < starts.size(); ++row) ASSERT_EQ(rows.RowStart(row), starts[row]) << row;
-        EXPECT_EQ(rows.Length(), text.size());
-        ASSERT_EQ(rows.Text(), text);
-        for (std::size_t row = 0; row < starts.size(); ++row)
-            ASSERT_EQ(rows.RowEnd(row), row + 1 < starts.size() ? starts[row + 1] - 2 : text.size()) << row;
+        ExpectRowsOf(rows, text);
+        if (HasFailure()) return;
     }
 }
 

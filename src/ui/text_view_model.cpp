@@ -58,7 +58,7 @@ std::size_t TextViewModel::PositionNear(std::size_t row, long long x) const {
     return Rows().RowStart(row) + NearestEdge(measure_.Edges(Rows().Row(row)), ClampToInt(x));
 }
 
-TextSpan TextViewModel::WordAt(std::size_t row, long long x) const {
+TextSpan TextViewModel::DoubleClickSpan(std::size_t row, long long x) const {
     const std::u16string_view text = Rows().Row(row);
     const std::size_t start = Rows().RowStart(row);
     if (text.empty()) return {start, start};

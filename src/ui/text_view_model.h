@@ -41,7 +41,7 @@ public:
     // What a double-click at x selects in `row`: the word under x with the blanks after it; on blanks,
     // the word before them. Words are separated by blanks, tabs, CR and LF, as by the edit control's
     // default word break.
-    TextSpan WordAt(std::size_t row, long long x) const;
+    TextSpan DoubleClickSpan(std::size_t row, long long x) const;
     // Where a key moves the caret; Control takes Home and End to the text's ends. Up and down keep the
     // caret's x; the page moves go `pageRows` rows.
     std::size_t MoveTarget(CaretMove move, bool control, long long pageRows) const;

@@ -119,10 +119,10 @@ TEST_F(TextViewModelTest, DoubleClickPicksTheWordUnderThePoint) {
         SetText(c.text);
         const std::vector<int> edges = measure.Edges(document.Rows().Row(c.row));
         const long long x = c.at == kRightOfRow ? 500 : (edges[c.at] + edges[c.at + 1]) / 2;
-        EXPECT_EQ(Narrow(Slice(model.WordAt(c.row, x))), Narrow(c.selected));
+        EXPECT_EQ(Narrow(Slice(model.DoubleClickSpan(c.row, x))), Narrow(c.selected));
     }
     SetText(u"CQ\r\n\r\nDE");
-    EXPECT_EQ(model.WordAt(1, 3), (TextSpan{4, 4})) << "an empty row: the caret at its start";
+    EXPECT_EQ(model.DoubleClickSpan(1, 3), (TextSpan{4, 4})) << "an empty row: the caret at its start";
 }
 
 // Rows: 0 "XXXX XXXX" [0, 9), 1 "XXXXXXX" [11, 18), 2 "XX" [20, 22), 3 "XXXXXXXXXXXX" [24, 36).

@@ -32,7 +32,7 @@ void TextInput::OnLButtonDown(int x, int y, UINT keys) {
 void TextInput::OnLButtonDblClk(int x, int y, UINT keys) {
     SetFocus(hwnd_);
     const std::size_t row = model_.RowAt(scroller_.TopRow(), y);
-    const TextSpan word = model_.WordAt(row, scroller_.ContentX(x));
+    const TextSpan word = model_.DoubleClickSpan(row, scroller_.ContentX(x));
     document_.Select(word.from, word.to);
     // An empty row has no word to bring into view.
     if (!document_.Rows().Row(row).empty()) scroller_.Reveal(document_.Caret());

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "memory_pane.h"
 #include "report.h"
-#include "rx/rx_text_flow.h"
+#include "rx/rx_document.h"
 #include "sample_text.h"
 #include "skimmer/telnet_protocol.h"
 #include "timing.h"
@@ -63,12 +62,12 @@ void AddRxTextThroughput() {
     const std::vector<char16_t> units(text.begin(), text.end());
     const auto chunks = Pieces(units, kChunkBytes / sizeof(char16_t));
     std::vector<char16_t> copy(units.size());
-    bench::MemoryPane pane;
+    // The RX pane's own document, with no view to tell.
+    corvane::rx::RxDocument pane;
     const bench::Run flow = [&](int) {
-        // A fresh pane each time, so every run lays the same lines.
+        // Emptied each time, as "Clear Rx" leaves it, so every run lays the same lines.
         pane.Clear();
-        corvane::rx::RxTextFlow rx;
-        for (const auto chunk : chunks) rx.AddRxText(pane, std::u16string_view(chunk.data(), chunk.size()));
+        for (const auto chunk : chunks) pane.AddRxText(std::u16string_view(chunk.data(), chunk.size()));
         Touch(&pane);
     };
     const auto best = bench::BestOfAlternating({flow, CopyOf(chunks, copy)}, kRounds, kRunsPerRound);

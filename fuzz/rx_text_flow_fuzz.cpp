@@ -1,5 +1,6 @@
-// AddRxText over the in-memory pane, chunk after chunk: lines without line breaks, wraps only at a
-// space past 60 characters that is itself dropped, earlier lines untouched, growth within the input.
+// AddRxText into the pane's document, chunk after chunk: lines without line breaks, wraps only at a
+// space past 60 characters that is itself dropped, earlier lines untouched and untold, growth within
+// the input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "fakes/fake_rx_pane.h"
+#include "fakes/fake_rx_view.h"
+#include "fakes/fake_text_view.h"
 #include "fakes_stop_the_run.h"
 #include "fuzz_input.h"
-#include "rx/rx_text_flow.h"
+#include "rx/rx_document.h"
 
 namespace corvane::fuzz {
 namespace {
@@ -65,43 +67,46 @@ void CheckReadBack(const std::vector<std::u16string>& lines, std::size_t first, 
     FUZZ_CHECK(pos == stream.size());
 }
 
-void AddAndCheck(rx::RxTextFlow& flow, fakes::FakeRxPane& pane, std::u16string_view chunk) {
-    const std::vector<std::u16string> before = pane.lines;
-    const std::size_t caretBefore = pane.caret;
-    const bool afterBreakBefore = before.empty() ? false : flow.RxAfterBreak();
-    pane.linesRead.clear();
-    pane.wholeTextReads = 0;
+// `afterBreak`: the last character of the chunks so far was a line break, as the fuzzer reckons it.
+void AddAndCheck(rx::RxDocument& pane, fakes::FakeTextView& view, std::u16string_view chunk, bool& afterBreak) {
+    const std::vector<std::u16string> before = fakes::LinesOf(pane);
+    const std::size_t rowsBefore = pane.Text().Rows().RowCount();
+    const ui::TextSpan selectionBefore = pane.Text().Selection();
+    const bool afterBreakBefore = before.empty() ? false : afterBreak;
+    view.told.clear();
 
-    flow.AddRxText(pane, chunk);
+    pane.AddRxText(chunk);
 
-    FUZZ_CHECK(!pane.locked);
+    const std::vector<std::u16string> lines = fakes::LinesOf(pane);
     if (chunk.empty()) {
-        FUZZ_CHECK(pane.lines == before && pane.caret == caretBefore);
+        FUZZ_CHECK(lines == before && pane.Text().Selection() == selectionBefore && view.told.empty());
         return;
     }
-    // Only the line under assembly is read, however long the pane is.
-    FUZZ_CHECK(pane.wholeTextReads == 0);
+    afterBreak = IsBreak(chunk.back());
+    // Told once, and only of the rows from the line under assembly on, however long the pane is.
     const std::size_t first = before.empty() ? 0 : before.size() - 1;
-    for (const std::size_t read : pane.linesRead) FUZZ_CHECK(read == first);
-    FUZZ_CHECK(std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(first), pane.lines.begin()));
+    FUZZ_CHECK(view.told.size() == 1 && view.told[0].rows && view.told[0].rows->first == first);
+    const ui::TextRows::Change& told = *view.told[0].rows;
+    const std::size_t rowsAfter = pane.Text().Rows().RowCount();
+    FUZZ_CHECK(told.first + told.newRows <= rowsAfter && told.newRows - told.oldRows == rowsAfter - rowsBefore);
+    FUZZ_CHECK(std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(first), lines.begin()));
 
-    FUZZ_CHECK(pane.lines.size() > first);
-    for (const auto& line : pane.lines) {
+    FUZZ_CHECK(lines.size() > first);
+    for (const auto& line : lines) {
         FUZZ_CHECK(line.find_first_of(u"\r\n") == std::u16string::npos);
         // A space is only kept while the line is short, so none sits past the wrap length.
         FUZZ_CHECK(line.find(kSpace, kWrapAfter + 1) == std::u16string::npos);
     }
-    FUZZ_CHECK(pane.caret + 1 == pane.WholeTextLength());
-    FUZZ_CHECK(flow.RxAfterBreak() == IsBreak(chunk.back()));
+    FUZZ_CHECK(!pane.Text().HasSelection() && pane.Text().Caret() + 1 == pane.Text().Length());
 
     const std::u16string continued = before.empty() ? u"" : before.back();
     const auto shown = std::count_if(chunk.begin(), chunk.end(), [](char16_t c) { return c >= kSpace; });
     const auto breaks = std::count_if(chunk.begin(), chunk.end(), [](char16_t c) { return IsBreak(c) || c == kSpace; });
-    FUZZ_CHECK(Characters(pane.lines, first) <= continued.size() + static_cast<std::size_t>(shown));
-    FUZZ_CHECK(pane.lines.size() - first - 1 <= static_cast<std::size_t>(breaks));
+    FUZZ_CHECK(Characters(lines, first) <= continued.size() + static_cast<std::size_t>(shown));
+    FUZZ_CHECK(lines.size() - first - 1 <= static_cast<std::size_t>(breaks));
 
     if (chunk.find(kBackspace) == std::u16string_view::npos) {
-        CheckReadBack(pane.lines, first, continued, chunk, afterBreakBefore);
+        CheckReadBack(lines, first, continued, chunk, afterBreakBefore);
     }
 }
 
@@ -111,8 +116,9 @@ void AddAndCheck(rx::RxTextFlow& flow, fakes::FakeRxPane& pane, std::u16string_v
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t size) {
     using namespace corvane::fuzz;
     const Feeds feeds = CutIntoFeeds(input, size);
-    corvane::rx::RxTextFlow flow;
-    corvane::fakes::FakeRxPane pane;
-    for (const auto feed : feeds.each) AddAndCheck(flow, pane, TextOf(feed));
+    corvane::rx::RxDocument pane;
+    corvane::fakes::FakeTextView view(pane.Text());
+    bool afterBreak = false;
+    for (const auto feed : feeds.each) AddAndCheck(pane, view, TextOf(feed), afterBreak);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "fakes/fake_rx_view.h"
 #include "fakes_stop_the_run.h"
 #include "fuzz_input.h"
+#include "rx/rx_document.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_window.h"
 
@@ -55,50 +56,50 @@ public:
     std::vector<std::u16string> set;
 };
 
-// The pane's lines as the text flow leaves them: no line holds CR or LF.
-std::vector<std::u16string> Lines(std::u16string_view text) {
-    std::vector<std::u16string> lines(1);
-    for (const char16_t c : text) {
-        if (c == u'\r' || c == u'\n') lines.emplace_back();
-        else lines.back().push_back(c);
-    }
-    return lines;
-}
-
-// A double-click in the pane, then "Copy to Heard Callsign" from the menu it opens.
+// A double-click in the pane, then "Copy to Heard Callsign" from the menu it opens. The pane holds
+// what the decoder's text makes of `text`.
 void CheckPick(std::u16string_view text, std::size_t start, std::size_t length) {
     fakes::FakeRxView view;
+    rx::RxDocument pane;
     rx::RxTextFlow flow;
     RecordingFieldSetter fields;
-    rx::RxWindowCore core{view, flow, fields};
-    if (!text.empty()) view.pane.lines = Lines(text);
-    const std::u16string whole = view.pane.WholeText();
+    rx::RxWindowCore core{view, pane, flow, fields};
+    pane.AddRxText(text);
+    const std::u16string whole = pane.Text().Text({0, pane.Text().Length()});
     // The control's selection always lies within its text.
     start %= whole.size() + 1;
-    view.Select(start, std::min(length, whole.size() - start));
+    pane.Text().Select(start, start + std::min(length, whole.size() - start));
+    const std::u16string selected = pane.Text().SelectedText();
     view.cursor = {320, 240};
     view.menuChoice = rx::ids::kC2;
 
-    core.RxPanelMouseDown();
-    core.RxPanelMouseUp();
+    core.RxPanelMouseDown({});
+    core.RxPanelMouseUp({});
     core.RxPanelDblClick();
-    core.RxPanelMouseDown();
-    core.RxPanelMouseUp();
-    core.MenuCommand(view.TakePosted());
+    core.RxPanelMouseDown({});
+    core.RxPanelMouseUp({});
+    core.PopupMenuCommand(view.TakePosted());
 
-    FUZZ_CHECK(!core.RxWordPick() && flow.RxHoldOff() == 0);
+    // The pick done, new text shows at once, and the next release picks nothing.
+    const std::size_t menus = view.menusAt.size();
+    flow.Collect(u"+");
+    flow.CountDownOrShow(pane);
+    FUZZ_CHECK(pane.Text().Length() > whole.size());
+    core.RxPanelMouseUp({});
+    FUZZ_CHECK(view.menusAt.size() == menus);
+
     if (whole.empty()) {
-        FUZZ_CHECK(view.menusAt.empty() && fields.set.empty() && core.RxCopyText().empty());
+        FUZZ_CHECK(menus == 0 && fields.set.empty());
         return;
     }
-    FUZZ_CHECK(view.menusAt.size() == 1);
+    FUZZ_CHECK(menus == 1);
     FUZZ_CHECK(view.menusAt[0].x == view.cursor.x + kMenuOffset && view.menusAt[0].y == view.cursor.y + kMenuOffset);
-    FUZZ_CHECK(fields.set.size() == 1 && fields.set[0] == entry::Trimmed(core.RxCopyText()));
+    FUZZ_CHECK(fields.set.size() == 1);
 
-    const std::u16string& copied = core.RxCopyText();
+    const std::u16string& copied = fields.set[0];
     const std::u16string_view word = entry::Trimmed(rx::WordAt(whole, start));
     if (word.size() < kShortestWord) {
-        FUZZ_CHECK(copied == entry::Trimmed(view.SelectedText()));
+        FUZZ_CHECK(copied == entry::Trimmed(selected));
         return;
     }
     // The picked word itself, within the text, trimmed.

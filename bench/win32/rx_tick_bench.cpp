@@ -1,8 +1,8 @@
 // Decoder tick against pane size under Wine: one tick that shows a line of about 40 characters through
-// the real RX pane (RxTextFlow over EditPane over a text view window), when the pane already holds
-// 10 thousand characters and when it holds 2 million; then where a tick's time goes at each size; then
-// one chunk of half a million characters into the 2-million pane, and how long the message loop is
-// deaf meanwhile.
+// the real RX pane (RxTextFlow into the RX pane's document, shown by a text view window), when the
+// pane already holds 10 thousand characters and when it holds 2 million; then where a tick's time goes
+// at each size; then one chunk of half a million characters into the 2-million pane, and how long the
+// message loop is deaf meanwhile.
 #include <windows.h>
 
 #include <algorithm>
@@ -15,10 +15,9 @@
 #include <vector>
 
 #include "report.h"
+#include "rx/rx_document.h"
 #include "rx/rx_text_flow.h"
-#include "rx/win32/edit_pane.h"
 #include "sample_text.h"
-#include "timed_pane.h"
 #include "timing.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/text_view.h"
@@ -40,54 +39,50 @@ constexpr int kPaneWidth = 574, kPaneHeight = 142;
 constexpr DWORD kPaneStyle = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL;
 constexpr std::u16string_view kChunk = u"CQ TEST DE DL1ABC DL1ABC TEST 5NN 0T1\r\n";
 
-// One RX window's worth: a frame, the text view in it, and the pane and flow over the view.
+// One RX window's worth: a frame, the pane's document, the text view over it, and the flow.
 class PaneUnderTest {
 public:
-    PaneUnderTest(std::size_t characters, int y) : fill_(Wide(bench::PaneText(characters))) {
+    PaneUnderTest(std::size_t characters, int y) : fill_(bench::PaneText(characters)) {
         frame_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, y, kPaneWidth, kPaneHeight, nullptr,
                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+        corvane::ui::win32::TextViewArgs args{pane_.Text()};
         view_ = CreateWindowExW(0, corvane::ui::win32::kTextViewClass, L"", WS_CHILD | WS_VISIBLE | kPaneStyle, 0, 0,
-                                kPaneWidth, kPaneHeight, frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
+                                kPaneWidth, kPaneHeight, frame_, nullptr, GetModuleHandleW(nullptr), &args);
         SendMessageW(view_, WM_SETFONT, reinterpret_cast<WPARAM>(corvane::ui::win32::Tahoma({13}, 96)), FALSE);
-        pane_.Attach(view_);
         Refill();
     }
     ~PaneUnderTest() { DestroyWindow(frame_); }
 
     // Back to the size under test, with the caret at the end as a tick leaves it; painted and settled.
     void Refill() {
-        SendMessageW(view_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fill_.c_str()));
-        pane_.SetCaret(pane_.WholeTextLength() - 1);
+        pane_.Clear();
+        pane_.AddRxText(fill_);
         Pump();
     }
     // The decoder tick's part that depends on the pane, as RxTextFlow::DecoderTick runs it.
-    void Tick(corvane::rx::RxPane& pane) {
+    void Tick() {
         flow_.Collect(kChunk);
-        flow_.CountDownOrShow(pane);
-        pane.HideCaret();
+        flow_.CountDownOrShow(pane_);
+        pane_.Text().HideCaret();
     }
-    void Tick() { Tick(pane_); }
-    void AddRxText(std::u16string_view chunk) { flow_.AddRxText(pane_, chunk); }
+    void AddRxText(std::u16string_view chunk) { pane_.AddRxText(chunk); }
     HWND Frame() const { return frame_; }
     // The paint that the tick leaves for the message loop.
     void Paint() const { UpdateWindow(view_); }
-    corvane::rx::RxPane& Pane() { return pane_; }
-    std::size_t Length() { return pane_.WholeTextLength(); }
+    corvane::rx::RxDocument& Pane() { return pane_; }
+    std::size_t Length() const { return pane_.Text().Length(); }
+    const std::u16string& Fill() const { return fill_; }
 
-private:
-    static std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-public:
     static void Pump() {
         MSG msg{};
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     }
 
 private:
-
-    std::wstring fill_;
+    std::u16string fill_;
+    corvane::rx::RxDocument pane_;  // before the window that shows it, which goes first
     HWND frame_ = nullptr;
     HWND view_ = nullptr;
-    corvane::win32::EditPane pane_;
     corvane::rx::RxTextFlow flow_;
 };
 
@@ -110,23 +105,37 @@ void Compare(const char* what, PaneUnderTest& small, PaneUnderTest& large, bool 
                   .met = ratio < kGoalRatio && (!paint || std::max(best[0], best[1]) <= kGoalTickAndRepaint)});
 }
 
-// Per call of the pane, and for the paint, in microseconds per tick.
+// Per step of the tick, and for the paint, in microseconds per tick: the chunk into the pane's document
+// alone (a document of the same size that no view shows), the chunk into the shown pane (the
+// document and its view told of it), the caret hidden, and the repaint.
 void Breakdown(const char* size, PaneUnderTest& pane) {
     pane.Refill();
-    bench::TimedPane timed(pane.Pane());
-    double paintSeconds = 0;
-    for (int i = 0; i < kTicksPerRound; ++i) {
-        pane.Tick(timed);
+    corvane::rx::RxDocument alone;
+    alone.AddRxText(pane.Fill());
+    corvane::rx::RxTextFlow aloneFlow;
+    double seconds[4] = {};
+    auto timed = [&](int step, auto&& body) {
         const auto start = std::chrono::steady_clock::now();
-        pane.Paint();
-        paintSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        body();
+        seconds[step] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    corvane::rx::RxTextFlow flow;
+    for (int i = 0; i < kTicksPerRound; ++i) {
+        timed(0, [&] {
+            aloneFlow.Collect(kChunk);
+            aloneFlow.CountDownOrShow(alone);
+        });
+        timed(1, [&] {
+            flow.Collect(kChunk);
+            flow.CountDownOrShow(pane.Pane());
+        });
+        timed(2, [&] { pane.Pane().Text().HideCaret(); });
+        timed(3, [&] { pane.Paint(); });
     }
+    const char* names[] = {"document alone", "document and view", "HideCaret", "repaint"};
     std::string line = std::string("Tick at ") + size + ", us per tick:";
-    for (std::size_t kind = 0; kind < bench::TimedPane::kCallKinds; ++kind) {
-        line += std::string(" ") + bench::TimedPane::kNames[kind] + " " +
-                bench::Fixed(timed.Seconds()[kind] / kTicksPerRound * 1e6, 1);
-    }
-    line += ", repaint " + bench::Fixed(paintSeconds / kTicksPerRound * 1e6, 1);
+    for (int step = 0; step < 4; ++step)
+        line += std::string(step ? ", " : " ") + names[step] + " " + bench::Fixed(seconds[step] / kTicksPerRound * 1e6, 1);
     bench::Note(line);
 }
 

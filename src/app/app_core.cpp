@@ -33,7 +33,7 @@ AppCore::AppCore(const PlatformServices& platform, const MainWindowParts& mainWi
       panel_(mainWindow.fields, bridge_, platform.boxes),
       watch_(bridge_, *this, panel_, panel_),
       capture_(platform.windows),
-      rxWindow_(rxWindow.view, flow_, panel_),
+      rxWindow_(rxWindow.view, rxWindow.pane, flow_, panel_),
       skimmer_(platform.tcp, platform.processes, panel_, platform.boxes, mainWindow.skimmer, *this) {
     panel_.SetRecord(keeper_);
 }

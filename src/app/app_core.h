@@ -19,7 +19,7 @@
 #include "platform/utc_clock.h"
 #include "platform/window_system.h"
 #include "rx/decoder_capture.h"
-#include "rx/rx_pane.h"
+#include "rx/rx_document.h"
 #include "rx/rx_text_flow.h"
 #include "rx/rx_window.h"
 #include "skimmer/skimmer_link.h"
@@ -40,10 +40,11 @@ struct PlatformServices {
     platform::UtcClock& clock;
 };
 
-// The RX window as the core sees it: its view for the mouse and the menu, its pane for the text.
+// The RX window as the core sees it: its view for the mouse and the menu, and the pane's text, which
+// the decoder tick writes and the window shows.
 struct RxWindowParts {
     rx::RxWindowView& view;
-    rx::RxPane& pane;
+    rx::RxDocument& pane;
 };
 
 // Plain C++ over the platform seams and the windows' small interfaces, so that every sequence runs,
@@ -93,7 +94,7 @@ private:
     MainWindowHost& host_;
     ui::PlacedWindow& placed_;
     FormSettings settings_;  // the main window's
-    rx::RxPane& rxPane_;
+    rx::RxDocument& rxPane_;
     logger::LoggerBridge bridge_;
     EntryKeeper keeper_;  // before the panel that tells it
     entry::EntryPanel panel_;

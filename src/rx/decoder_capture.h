@@ -39,8 +39,6 @@ public:
     // time until one it answers.
     DecoderLight Light() const;
 
-    std::int32_t DecoderTextLen() const { return decoderTextLen_; }
-
 private:
     platform::WindowHandle TextWindow();
     std::u16string LeaveAlone();

@@ -1,8 +1,6 @@
 // The RX window's logic: the pane's mouse events, the word pick, and PopupMenu's actions.
 #include "rx/rx_window.h"
 
-#include <algorithm>
-
 #include "entry/copy_table.h"
 #include "entry/field_text.h"
 #include "rx/rx_ids.h"
@@ -19,38 +17,25 @@ constexpr int kMenuOffset = 5;
 constexpr std::size_t kShortestWord = 2;
 
 using fields::Field;
-// The four copies of PopupMenu (C2Click, C3Click, C4Click, CopytoWorkedCallsign1Click); numbers take "2" for "N".
+// The four copies of PopupMenu, each with its handler's name; numbers take "2" for "N".
 constexpr entry::CopyRow kCopies[] = {
-    {ids::kC2, Field::CallHRD, std::nullopt},
-    {ids::kC3, Field::NR1, u'2'},
-    {ids::kC4, Field::CallWKD, std::nullopt},
-    {ids::kCopytoWorkedCallsign1, Field::NR2, u'2'},
+    {ids::kC2, Field::CallHRD, std::nullopt},                // "Copy to Heard Callsign", C2Click
+    {ids::kC3, Field::NR1, u'2'},                            // "Copy to Number Heard", C3Click
+    {ids::kC4, Field::CallWKD, std::nullopt},                // "Copy to Worked Callsign", C4Click
+    {ids::kCopytoWorkedCallsign1, Field::NR2, u'2'},         // "Copy to Number Worked", CopytoWorkedCallsign1Click
 };
 
 }  // namespace
-
-bool IsWordCharacter(char16_t c) {
-    return (c >= u'/' && c <= u'9') || ascii::IsUpper(c) || ascii::IsLower(c);
-}
-
-std::u16string_view WordAt(std::u16string_view text, std::size_t start) {
-    std::size_t w = std::min(start, text.size());
-    while (w > 0 && IsWordCharacter(text[w - 1])) --w;
-    if (w == text.size()) return {};
-    std::size_t e = w + 1;
-    while (e < text.size() && IsWordCharacter(text[e])) ++e;
-    return text.substr(w, e - w);
-}
 
 void RxWindowCore::PopupMenuAt(ScreenPoint at) {
     PopupMenuPopup();
     view_.OpenPopupMenu(at);
 }
 
-bool RxWindowCore::MenuCommand(int id) {
+bool RxWindowCore::PopupMenuCommand(int id) {
     switch (id) {
-    case ids::kMnuRxEnable: mnuRxEnableClick(); return true;
-    case ids::kC1: C1Click(); return true;
+    case ids::kMnuRxEnable: mnuRxEnableClick(); return true;  // "Receiving enabled"
+    case ids::kC1: C1Click(); return true;                    // "Clear Rx"
     default: return entry::RunCopy(kCopies, id, rxCopyText_, fields_);
     }
 }
@@ -59,24 +44,24 @@ bool RxWindowCore::IsChecked(int id) const { return id == ids::kMnuRxEnable && r
 
 void RxWindowCore::PopupMenuPopup() {
     // The word pick has already chosen what to copy.
-    if (!rxWordPick_) rxCopyText_ = entry::Trimmed(view_.SelectedText());
+    if (!rxWordPick_) rxCopyText_ = entry::Trimmed(pane_.Text().SelectedText());
 }
 
-void RxWindowCore::RxPanelMouseUp() {
+void RxWindowCore::RxPanelMouseUp(const ui::TextClick&) {
     if (rxWordPick_) {
         PickWord();
         return;
     }
-    const bool selected = !entry::Trimmed(view_.SelectedText()).empty();
+    const bool selected = !entry::Trimmed(pane_.Text().SelectedText()).empty();
     flow_.Apply(selected ? HoldOffEvent::ReleasedWithSelection : HoldOffEvent::ReleasedEmpty);
 }
 
+// From the start of the selection the double-click made: the view selected by the edit control's
+// word break, the pick takes the word by its own rule from there.
 void RxWindowCore::PickWord() {
-    const std::size_t start = view_.SelectionStart();
-    const std::u16string text = view_.WholeText();
-    if (!text.empty()) {
-        rxCopyText_ = entry::Trimmed(WordAt(text, start));
-        if (rxCopyText_.size() < kShortestWord) rxCopyText_ = entry::Trimmed(view_.SelectedText());
+    if (pane_.LineCount() != 0) {
+        rxCopyText_ = entry::Trimmed(pane_.WordAt(pane_.Text().SelStart()));
+        if (rxCopyText_.size() < kShortestWord) rxCopyText_ = entry::Trimmed(pane_.Text().SelectedText());
         const ScreenPoint cursor = view_.CursorPos();
         const int offset = ui::Scale(kMenuOffset, view_.Dpi());
         PopupMenuAt({cursor.x + offset, cursor.y + offset});
@@ -92,7 +77,7 @@ void RxWindowCore::mnuRxEnableClick() {
 }
 
 void RxWindowCore::C1Click() {
-    view_.ClearPane();
+    pane_.Clear();
     // While receiving is on, text held back by a hold-off is still shown afterwards.
     if (receivingEnabled_) return;
     receivingEnabled_ = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rx/rx_window_view.h"
+#include "ui/text_view_events.h"
 
 namespace corvane::rx {
 
@@ -9,16 +10,18 @@ class RxWindowEvents {
 public:
     virtual ~RxWindowEvents() = default;
 
-    // The pane's own mouse events, any button; a double-click delivers its press after itself.
+    // The pane's own mouse events, any button, each with where it came in the pane's text and the
+    // keys held; a double-click delivers its press after itself.
     virtual void RxPanelDblClick() = 0;
-    virtual void RxPanelMouseDown() = 0;
-    virtual void RxPanelMouseUp() = 0;
-    // The pane's context menu (a right-click), at a screen point.
-    virtual void RxPanelContextMenu(ScreenPoint at) = 0;
+    virtual void RxPanelMouseDown(const ui::TextClick& click) = 0;
+    virtual void RxPanelMouseUp(const ui::TextClick& click) = 0;
+    // PopupMenu asked for at a screen point: the pane's context menu (a right-click).
+    virtual void PopupMenuAt(ScreenPoint at) = 0;
     // Whether an item of the pane's menu carries its check mark as the menu opens.
     virtual bool IsChecked(int command) const = 0;
-    // The command chosen from the pane's menu, once the message that opened the menu is handled.
-    virtual void PopupMenuCommand(int command) = 0;
+    // The command chosen from the pane's menu, once the message that opened the menu is handled;
+    // false for a command that is not one of its items.
+    virtual bool PopupMenuCommand(int command) = 0;
 };
 
 }  // namespace corvane::rx

@@ -1,8 +1,6 @@
-// What the RX window's logic needs of its window: the pane's selection and text, the mouse, and its menu.
+// What the RX window's logic needs of its window: the mouse cursor and its menu. The pane's text and
+// selection are the RxDocument's, read there.
 #pragma once
-
-#include <cstddef>
-#include <string>
 
 #include "ui/layout.h"
 
@@ -13,19 +11,11 @@ struct ScreenPoint {
     int y = 0;
 };
 
-// A do-nothing base: an empty pane with nothing selected, and a menu closed without a choice, so
-// a fake overrides only what its test needs.
+// A do-nothing base: a menu closed without a choice, so a fake overrides only what its test needs.
 class RxWindowView {
 public:
     virtual ~RxWindowView() = default;
 
-    virtual std::u16string SelectedText() { return {}; }
-    // A position of the pane's whole text.
-    virtual std::size_t SelectionStart() { return 0; }
-    // Every line followed by CR LF.
-    virtual std::u16string WholeText() { return {}; }
-    // All lines removed.
-    virtual void ClearPane() {}
     virtual ScreenPoint CursorPos() { return {}; }
     // The DPI the window is laid out at, which the menu's distance from the cursor follows.
     virtual int Dpi() { return ui::kBaseDpi; }

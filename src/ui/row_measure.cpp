@@ -22,7 +22,7 @@ int RowMeasure::Width(std::u16string_view row) const {
     }
 }
 
-int RowMeasure::Widest(std::span<const std::u16string> rows) const {
+int RowMeasure::Widest(const TextRows& text, std::size_t first, std::size_t count) const {
     // Long enough that a call costs little per row, short enough for a measure's count of characters.
     constexpr std::size_t kRunLimit = 16 * 1024;
     int widest = 0;
@@ -42,7 +42,8 @@ int RowMeasure::Widest(std::span<const std::u16string> rows) const {
         run.clear();
         ends.clear();
     };
-    for (const std::u16string& row : rows) {
+    for (std::size_t index = first; index < first + count; ++index) {
+        const std::u16string_view row = text.Row(index);
         if (row.find(u'\t') != row.npos) {
             widest = std::max(widest, Width(row));
             continue;

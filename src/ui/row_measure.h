@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/text_rows.h"
 
 namespace corvane::ui {
 
@@ -19,9 +20,9 @@ public:
 
     // The width of a row; tabs go to the next stop of eight average characters, as in the edit control.
     int Width(std::u16string_view row) const;
-    // The widest of many rows, as Width() measures each; rows without tabs are measured together, a
-    // few calls for thousands of rows.
-    int Widest(std::span<const std::u16string> rows) const;
+    // The widest of rows [first, first + count), as Width() measures each; rows without tabs are
+    // measured together, a few calls for thousands of rows.
+    int Widest(const TextRows& text, std::size_t first, std::size_t count) const;
     // The x of every boundary between characters of a row, from 0 before the first to the row's width.
     std::vector<int> Edges(std::u16string_view row) const;
 

@@ -1,35 +1,38 @@
-// The text of a multi-line view as rows between CR LF pairs, changed and read at a cost that follows
-// the change rather than the size of the text.
+// The text of a multi-line view as rows between CR LF pairs, held whole with where each row starts:
+// changed a row at a time, at a cost that follows the change when it comes at the end.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace corvane::ui {
 
-// The text as rows between CR LF pairs, each with the position where it starts. There is always at
-// least one row: an empty text is one empty row, and a text that ends in CR LF has an empty row after
-// it. A lone CR or LF is an ordinary character of its row.
+// Characters [from, to) of a text.
+struct TextSpan {
+    std::size_t from = 0, to = 0;
+    bool operator==(const TextSpan&) const = default;
+};
+
+// There is always at least one row: an empty text is one empty row, and a text that ends in CR LF has
+// an empty row after it. A lone CR or LF is an ordinary character of its row.
 class TextRows {
 public:
     static constexpr std::u16string_view kBreak = u"\r\n";
 
-    TextRows() : rows_(1), starts_(1, 0) {}
+    TextRows() : starts_(1, 0) {}
 
-    std::size_t Length() const { return starts_.back() + rows_.back().size(); }
-    std::size_t RowCount() const { return rows_.size(); }
-    const std::u16string& Row(std::size_t row) const { return rows_[row]; }
-    // Rows [first, first + count).
-    std::span<const std::u16string> Rows(std::size_t first, std::size_t count) const {
-        return std::span<const std::u16string>(rows_).subspan(first, count);
-    }
+    // The whole text, CR LF between rows.
+    std::u16string_view Text() const { return text_; }
+    std::size_t Length() const { return text_.size(); }
+    std::size_t RowCount() const { return starts_.size(); }
+    std::u16string_view Row(std::size_t row) const { return Text().substr(starts_[row], RowEnd(row) - starts_[row]); }
     std::size_t RowStart(std::size_t row) const { return starts_[row]; }
-    std::size_t RowEnd(std::size_t row) const { return starts_[row] + rows_[row].size(); }
+    std::size_t RowEnd(std::size_t row) const {
+        return row + 1 < starts_.size() ? starts_[row + 1] - kBreak.size() : text_.size();
+    }
     // A position between a row's CR and LF belongs to that row.
     std::size_t RowOf(std::size_t position) const {
         const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
@@ -41,94 +44,32 @@ public:
         std::size_t first = 0, oldRows = 0, newRows = 0;
     };
 
-    // Rebuilds only the rows that [from, to) touches; the rows after them only move. Either the whole
-    // change is made or, when memory runs out, none of it.
-    Change Replace(std::size_t from, std::size_t to, std::u16string_view text) {
-        const std::size_t first = RowOf(from);
-        std::size_t last = RowOf(to);
-        // An end between CR and LF cuts that break, so the row after it joins the span.
-        if (to > RowEnd(last)) ++last;
-        std::u16string span;
-        for (std::size_t row = first; row <= last; ++row) {
-            if (row > first) span += kBreak;
-            span += rows_[row];
-        }
-        span.replace(from - starts_[first], to - from, text);
-        std::vector<std::u16string> pieces = Split(span);
-        const Change change{first, last - first + 1, pieces.size()};
-        const std::size_t rowCount = rows_.size() - change.oldRows + change.newRows;
-        Reserve(rowCount);
-        // Nothing below allocates, so nothing throws.
-        const std::size_t kept = std::min(change.oldRows, change.newRows);
-        std::move(pieces.begin(), pieces.begin() + kept, rows_.begin() + first);
-        const auto tail = rows_.begin() + first + kept;
-        if (change.newRows > kept)
-            rows_.insert(tail, std::make_move_iterator(pieces.begin() + kept), std::make_move_iterator(pieces.end()));
-        else
-            rows_.erase(tail, tail + (change.oldRows - kept));
-        starts_.resize(rowCount);
-        Restart(first);
-        return change;
+    // Each change is made whole or, when memory runs out, not at all.
+    // The row's text becomes `text`, which holds no CR LF pair; the rows after it move.
+    Change ReplaceRow(std::size_t row, std::u16string_view text) {
+        const std::size_t start = starts_[row], end = RowEnd(row);
+        text_.replace(start, end - start, text);
+        for (std::size_t later = row + 1; later < starts_.size(); ++later)
+            starts_[later] = starts_[later] - (end - start) + text.size();
+        return {row, 1, 1};
     }
-
-    void Assign(std::u16string_view text) {
-        std::vector<std::u16string> rows = Split(text);
-        std::vector<std::size_t> starts(rows.size(), 0);
-        rows_.swap(rows);
-        starts_.swap(starts);
-        Restart(0);
+    // A break after the last row, and an empty row after it.
+    Change AppendRow() {
+        // Grown by doubling: reserving one more each time would copy every start on each append.
+        if (starts_.size() == starts_.capacity()) starts_.reserve(2 * starts_.size());
+        text_ += kBreak;
+        starts_.push_back(text_.size());
+        return {starts_.size() - 1, 0, 1};
     }
-
-    // Writes characters [from, to) to `out`, CR LF between rows.
-    template <typename Out>
-    Out Copy(std::size_t from, std::size_t to, Out out) const {
-        to = std::min(to, Length());
-        std::size_t position = std::min(from, to);
-        for (std::size_t row = RowOf(position); position < to; ++row) {
-            const std::size_t start = starts_[row], end = RowEnd(row);
-            if (position < end) {
-                const std::size_t count = std::min(to, end) - position;
-                out = std::copy_n(rows_[row].data() + (position - start), count, out);
-                position += count;
-            }
-            if (position < to && position == end) {
-                *out++ = u'\r';
-                ++position;
-            }
-            if (position < to && position == end + 1) {
-                *out++ = u'\n';
-                ++position;
-            }
-        }
-        return out;
+    // No text, one empty row; the room the text took is kept for the text to come.
+    void Clear() {
+        text_.clear();
+        starts_.resize(1);
     }
 
 private:
-    static std::vector<std::u16string> Split(std::u16string_view text) {
-        std::vector<std::u16string> rows;
-        for (std::size_t begin = 0;;) {
-            const std::size_t at = text.find(kBreak, begin);
-            rows.emplace_back(text.substr(begin, at == std::u16string_view::npos ? at : at - begin));
-            if (at == std::u16string_view::npos) return rows;
-            begin = at + kBreak.size();
-        }
-    }
-
-    // Grown by doubling: reserving the exact count would copy every row on each append.
-    void Reserve(std::size_t rowCount) {
-        if (rowCount <= rows_.capacity() && rowCount <= starts_.capacity()) return;
-        const std::size_t capacity = std::max(rowCount, 2 * rows_.size());
-        rows_.reserve(capacity);
-        starts_.reserve(capacity);
-    }
-
-    void Restart(std::size_t first) {
-        for (std::size_t row = first + 1; row < rows_.size(); ++row)
-            starts_[row] = starts_[row - 1] + rows_[row - 1].size() + kBreak.size();
-    }
-
-    std::vector<std::u16string> rows_;
-    std::vector<std::size_t> starts_;
+    std::u16string text_;
+    std::vector<std::size_t> starts_;  // where each row starts in text_
 };
 
 }  // namespace corvane::ui

@@ -1,4 +1,4 @@
-// What a read-only multi-line view knows apart from its window.
+// Where a read-only multi-line view puts its document's text, apart from its window.
 #include "ui/text_view_model.h"
 
 #include <algorithm>
@@ -16,82 +16,51 @@ int ClampToInt(long long x) { return static_cast<int>(std::clamp<long long>(x, I
 
 }  // namespace
 
-void TextViewModel::SetText(std::u16string_view text) {
-    text_.Assign(text);
-    anchor_ = caret_ = 0;
-    widest_ = 0;
-    MeasureRows(0, text_.RowCount());
-}
-
-TextRows::Change TextViewModel::ReplaceSelection(std::u16string_view text) {
-    const std::size_t from = SelStart();
-    const TextRows::Change change = text_.Replace(from, SelEnd(), text);
-    anchor_ = caret_ = from + text.size();
+void TextViewModel::Measure(const TextRows::Change& change) {
+    if (change.first == 0 && change.newRows == Rows().RowCount()) widest_ = 0;
     MeasureRows(change.first, change.newRows);
-    return change;
 }
 
 void TextViewModel::Remeasure() {
     widest_ = 0;
-    MeasureRows(0, text_.RowCount());
+    MeasureRows(0, Rows().RowCount());
 }
 
 void TextViewModel::MeasureRows(std::size_t first, std::size_t count) {
     // A few rows one by one; a chunk's thousands together, in a few calls of the font's measure.
     constexpr std::size_t kFewRows = 8;
     if (count > kFewRows) {
-        widest_ = std::max(widest_, measure_.Widest(text_.Rows(first, count)));
+        widest_ = std::max(widest_, measure_.Widest(Rows(), first, count));
         return;
     }
-    for (std::size_t row = first; row < first + count; ++row) widest_ = std::max(widest_, measure_.Width(text_.Row(row)));
+    for (std::size_t row = first; row < first + count; ++row) widest_ = std::max(widest_, measure_.Width(Rows().Row(row)));
 }
 
 TextSpan TextViewModel::SelectionFor(std::uint32_t start, std::uint32_t end) const {
-    if (start == static_cast<std::uint32_t>(-1)) return {caret_, caret_};
-    return {std::min<std::size_t>(start, text_.Length()), std::min<std::size_t>(end, text_.Length())};
-}
-
-long long TextViewModel::LineIndex(long long line) const {
-    const std::size_t row = line < 0 ? text_.RowOf(caret_) : static_cast<std::size_t>(line);
-    return row < text_.RowCount() ? static_cast<long long>(text_.RowStart(row)) : -1;
-}
-
-std::size_t TextViewModel::LineLength(long long position) const {
-    if (position < 0) {
-        // The characters of the selection's rows that lie outside it.
-        const std::size_t first = text_.RowOf(SelStart()), last = text_.RowOf(SelEnd());
-        const std::size_t before = std::min(SelStart() - text_.RowStart(first), text_.Row(first).size());
-        const std::size_t after = text_.RowEnd(last) - std::min(SelEnd(), text_.RowEnd(last));
-        return before + after;
-    }
-    if (static_cast<std::size_t>(position) > text_.Length()) return 0;
-    return text_.Row(text_.RowOf(static_cast<std::size_t>(position))).size();
-}
-
-std::size_t TextViewModel::LineFromChar(long long position) const {
-    if (position < 0) return text_.RowOf(HasSelection() ? SelStart() : caret_);
-    return text_.RowOf(std::min<std::size_t>(static_cast<std::size_t>(position), text_.Length()));
+    const std::size_t caret = document_.Caret(), length = Rows().Length();
+    if (start == static_cast<std::uint32_t>(-1)) return {caret, caret};
+    return {std::min<std::size_t>(start, length), std::min<std::size_t>(end, length)};
 }
 
 int TextViewModel::CaretX(std::size_t position) const {
-    const std::size_t row = text_.RowOf(position);
-    return measure_.Width(std::u16string_view(text_.Row(row)).substr(0, position - text_.RowStart(row)));
+    const std::size_t row = Rows().RowOf(position);
+    return measure_.Width(Rows().Row(row).substr(0, position - Rows().RowStart(row)));
 }
 
 std::size_t TextViewModel::RowAt(std::size_t top, long long y) const {
     const long long height = measure_.LineHeight();
     const long long rows = y >= 0 ? y / height : -((-y + height - 1) / height);
     return static_cast<std::size_t>(
-        std::clamp<long long>(static_cast<long long>(top) + rows, 0, static_cast<long long>(text_.RowCount()) - 1));
+        std::clamp<long long>(static_cast<long long>(top) + rows, 0, static_cast<long long>(Rows().RowCount()) - 1));
 }
 
 std::size_t TextViewModel::PositionNear(std::size_t row, long long x) const {
-    return text_.RowStart(row) + NearestEdge(measure_.Edges(text_.Row(row)), ClampToInt(x));
+    return Rows().RowStart(row) + NearestEdge(measure_.Edges(Rows().Row(row)), ClampToInt(x));
 }
 
-TextSpan TextViewModel::WordAt(std::size_t row, long long x) const {
-    const std::u16string& text = text_.Row(row);
-    const std::size_t start = text_.RowStart(row);
+TextSpan TextViewModel::DoubleClickSpan(std::size_t row, long long x) const {
+    const std::u16string_view text = Rows().Row(row);
+    const std::size_t start = Rows().RowStart(row);
     if (text.empty()) return {start, start};
     const std::size_t under = CharUnder(measure_.Edges(text), ClampToInt(x));
     std::size_t first = under, last = under;
@@ -107,30 +76,32 @@ TextSpan TextViewModel::WordAt(std::size_t row, long long x) const {
 }
 
 std::size_t TextViewModel::MoveTarget(CaretMove move, bool control, long long pageRows) const {
-    const std::size_t row = text_.RowOf(caret_);
-    const std::size_t rowEnd = text_.RowEnd(row);
-    const bool lastRow = row + 1 == text_.RowCount();
+    const TextRows& text = Rows();
+    const std::size_t caret = document_.Caret();
+    const std::size_t row = text.RowOf(caret);
+    const std::size_t rowEnd = text.RowEnd(row);
+    const bool lastRow = row + 1 == text.RowCount();
     auto rowsAway = [&](long long rows) {
         const auto target = static_cast<std::size_t>(
-            std::clamp<long long>(static_cast<long long>(row) + rows, 0, static_cast<long long>(text_.RowCount()) - 1));
-        return text_.RowStart(target) + NearestEdge(measure_.Edges(text_.Row(target)), CaretX(caret_));
+            std::clamp<long long>(static_cast<long long>(row) + rows, 0, static_cast<long long>(text.RowCount()) - 1));
+        return text.RowStart(target) + NearestEdge(measure_.Edges(text.Row(target)), CaretX(caret));
     };
     switch (move) {
     case CaretMove::Left:
-        if (caret_ > rowEnd) return rowEnd;  // from between CR and LF
-        if (caret_ == text_.RowStart(row)) return row > 0 ? text_.RowEnd(row - 1) : caret_;
-        return caret_ - 1;
+        if (caret > rowEnd) return rowEnd;  // from between CR and LF
+        if (caret == text.RowStart(row)) return row > 0 ? text.RowEnd(row - 1) : caret;
+        return caret - 1;
     case CaretMove::Right:
-        if (caret_ < rowEnd) return caret_ + 1;
-        return lastRow ? rowEnd : text_.RowStart(row + 1);
+        if (caret < rowEnd) return caret + 1;
+        return lastRow ? rowEnd : text.RowStart(row + 1);
     case CaretMove::Up: return rowsAway(-1);
     case CaretMove::Down: return rowsAway(1);
     case CaretMove::PageUp: return rowsAway(-pageRows);
     case CaretMove::PageDown: return rowsAway(pageRows);
-    case CaretMove::Home: return control ? 0 : text_.RowStart(row);
-    case CaretMove::End: return control ? text_.Length() : rowEnd;
+    case CaretMove::Home: return control ? 0 : text.RowStart(row);
+    case CaretMove::End: return control ? text.Length() : rowEnd;
     }
-    return caret_;
+    return caret;
 }
 
 }  // namespace corvane::ui

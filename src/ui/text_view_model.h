@@ -1,60 +1,35 @@
-// What a read-only multi-line view knows apart from its window: the text as rows, the selection and
-// caret, the widest row, and the answers the edit control gives about them, in the row's own pixels.
+// Where a read-only multi-line view puts its document's text, apart from its window: the widest row,
+// the position under a point, the word a double-click selects and where a key moves the caret, in the
+// row's own pixels.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "ui/row_measure.h"
-#include "ui/text_rows.h"
+#include "ui/text_document.h"
 
 namespace corvane::ui {
-
-// Characters [from, to).
-struct TextSpan {
-    std::size_t from = 0, to = 0;
-    bool operator==(const TextSpan&) const = default;
-};
 
 // Where a key moves the caret.
 enum class CaretMove { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 
 class TextViewModel {
 public:
-    // The measure outlives the model; its font may change, after which Remeasure() is due.
-    explicit TextViewModel(const RowMeasure& measure) : measure_(measure) {}
+    // Both outlive the model; the measure's font may change, after which Remeasure() is due.
+    TextViewModel(const TextDocument& document, const RowMeasure& measure) : document_(document), measure_(measure) {}
 
-    const TextRows& Text() const { return text_; }
-
-    // --- Changes: each tells which rows it replaced and keeps the widest row up to date ---------
-    // A new text, with the caret at its start.
-    void SetText(std::u16string_view text);
-    // The selection becomes `text`, with the caret after it. Only the rows it touched are measured.
-    TextRows::Change ReplaceSelection(std::u16string_view text);
-    // Every row again, in the measure's new font; the widest row is forgotten first.
+    // --- The widest row: measured as rows come, only the rows that came -------------------------
+    // A change of every row forgets the widest row first: the rows it was measured on are gone.
+    void Measure(const TextRows::Change& change);
+    // Every row again, in the measure's new font.
     void Remeasure();
-    // The widest row seen since the text or the font was last set.
+    // The widest row seen since the whole text or the font was last replaced.
     int Widest() const { return widest_; }
 
-    // --- Selection: it runs between the anchor and the caret, as EM_SETSEL's end puts the caret ---
-    std::size_t Anchor() const { return anchor_; }
-    std::size_t Caret() const { return caret_; }
-    std::size_t SelStart() const { return anchor_ < caret_ ? anchor_ : caret_; }
-    std::size_t SelEnd() const { return anchor_ < caret_ ? caret_ : anchor_; }
-    bool HasSelection() const { return anchor_ != caret_; }
-    void Select(std::size_t anchor, std::size_t caret) {
-        anchor_ = anchor;
-        caret_ = caret;
-    }
     // The anchor and caret that EM_SETSEL's arguments ask for: positions past the end mean the end;
     // a start of -1 drops the selection and leaves the caret where it is.
     TextSpan SelectionFor(std::uint32_t start, std::uint32_t end) const;
-
-    // --- The edit control's line queries; -1 stands for "the selection" as in the messages --------
-    long long LineIndex(long long line) const;        // -1 past the last row
-    std::size_t LineLength(long long position) const;
-    std::size_t LineFromChar(long long position) const;
 
     // --- Geometry, in pixels from the left of a row's text ---------------------------------------
     int CaretX(std::size_t position) const;
@@ -66,17 +41,17 @@ public:
     // What a double-click at x selects in `row`: the word under x with the blanks after it; on blanks,
     // the word before them. Words are separated by blanks, tabs, CR and LF, as by the edit control's
     // default word break.
-    TextSpan WordAt(std::size_t row, long long x) const;
+    TextSpan DoubleClickSpan(std::size_t row, long long x) const;
     // Where a key moves the caret; Control takes Home and End to the text's ends. Up and down keep the
     // caret's x; the page moves go `pageRows` rows.
     std::size_t MoveTarget(CaretMove move, bool control, long long pageRows) const;
 
 private:
     void MeasureRows(std::size_t first, std::size_t count);
+    const TextRows& Rows() const { return document_.Rows(); }
 
+    const TextDocument& document_;
     const RowMeasure& measure_;
-    TextRows text_;
-    std::size_t anchor_ = 0, caret_ = 0;
     int widest_ = 0;
 };
 

@@ -163,6 +163,11 @@ void DeskTest::ExpectRxShows(const std::wstring& text) {
       << "the RX pane shows \"" << Printable(RxText()) << "\", not \"" << Printable(text) << "\"";
 }
 
+void DeskTest::ShowTwoRowsInPane() {
+  ASSERT_TRUE(mrp40_.Append(L"Q0QQ\r\nQ0XYZ\r\n.")) << "the stand-in took no text";
+  ExpectRxShows(L"Q0QQ\r\nQ0XYZ\r\n");
+}
+
 POINT DeskTest::PointInPane(const std::wstring& text) const { return PointOfText(RxPane(), text); }
 
 HWND DeskTest::WaitForPopupMenu() const { return e2e::WaitForPopupMenu(corvane_.ProcessId()); }

@@ -81,6 +81,8 @@ class DeskTest : public testing::Test {
   std::wstring RxText() const;
   // Waits until the pane shows the text somewhere.
   void ExpectRxShows(const std::wstring& text);
+  // MRP40 (started) decodes two rows, and the pane (open) shows them.
+  void ShowTwoRowsInPane();
   // A screen point on the middle of the first occurrence of `text` in the pane.
   POINT PointInPane(const std::wstring& text) const;
 

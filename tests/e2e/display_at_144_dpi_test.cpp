@@ -53,7 +53,10 @@ TEST_F(DisplayAt150Percent, TheFieldsAndThePaneDrawInFontsOneAndAHalfTimesTheirS
   const std::wstring call = L"QQ9QQ/P";
   EXPECT_EQ(FieldTextWidth(corvane_.Control(cv::kEdCallHRD), call), TahomaWidth(call, 36, true));
   EXPECT_EQ(FieldTextWidth(corvane_.Control(cv::kEdNR2), L"599"), TahomaWidth(L"599", 36, true));
-  EXPECT_EQ(PaneRowHeight(FindDescendantById(corvane_.Rx(), corvane::rx::ids::kRxPanel)), TahomaHeight(20, false));
+  StartMrp40();
+  OpenRxWindow();
+  ShowTwoRowsInPane();
+  EXPECT_EQ(PaneRowHeight(RxPane()), TahomaHeight(20, false));
   EXPECT_EQ(FieldTextWidth(corvane_.SettingsControl(cv::kEdPathMRP), L"C:\\MRP40"), TahomaWidth(L"C:\\MRP40", 17, false));
 }
 

@@ -98,15 +98,19 @@ TEST_F(MovedToAnotherScale, TheMainWindowNamesItsSizeAtTheNewScale) {
 }
 
 TEST_F(MovedToAnotherScale, TheRxWindowGivesItsPaneTheFontOfTheNewScale) {
+  StartMrp40();
+  OpenRxWindow();
+  ShowTwoRowsInPane();
   HWND rx = corvane_.Rx();
-  HWND pane = FindDescendantById(rx, corvane::rx::ids::kRxPanel);
+  HWND pane = RxPane();
+  const std::wstring text = RxText();
   EXPECT_EQ(PaneRowHeight(pane), TahomaHeight(13, false));
   const RECT suggested = SuggestedAt(rx, {574, 142}, 144);
   ASSERT_TRUE(SendDpiChanged(rx, 144, suggested));
   const RECT at144 = WindowRect(rx);
   EXPECT_TRUE(EqualRect(&at144, &suggested));
   EXPECT_EQ(LayoutDifferences(rx, corvane::rx::kRxWindowLayout, 144), std::vector<std::string>{});
-  EXPECT_EQ(ReadText(pane), L"Q0QQ\r\nQ0XYZ") << "the pane keeps its text";
+  EXPECT_EQ(RxText(), text) << "the pane keeps its text";
   EXPECT_EQ(PaneRowHeight(pane), TahomaHeight(20, false));
 }
 

@@ -80,8 +80,8 @@ int FieldTextWidth(HWND field, const std::wstring& text) {
 }
 
 int PaneRowHeight(HWND pane) {
-  SendMessageW(pane, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Q0QQ\r\nQ0XYZ"));
-  return PositionOf(pane, 6).y - PositionOf(pane, 0).y;
+  const std::size_t secondRow = ReadText(pane).find(L"\r\n") + 2;
+  return PositionOf(pane, static_cast<int>(secondRow)).y - PositionOf(pane, 0).y;
 }
 
 SIZE ClientSize(HWND window) {

@@ -22,7 +22,8 @@ int TahomaHeight(int pixels, bool bold);
 // The width an edit field of another process draws `text` in, from its characters' positions: the
 // field's text is set to it.
 int FieldTextWidth(HWND field, const std::wstring& text);
-// The height of a row of the RX pane, from its first two rows' positions: the pane's text is set.
+// The height of a row of the RX pane, from its first two rows' positions: the pane shows two rows
+// or more (the pane takes text from the decoder alone).
 int PaneRowHeight(HWND pane);
 
 SIZE ClientSize(HWND window);

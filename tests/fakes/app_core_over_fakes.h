@@ -13,6 +13,8 @@
 #include "fakes/fake_rx_view.h"
 #include "fakes/fake_shell.h"
 #include "fakes/fake_tcp_link.h"
+#include "fakes/fake_text_view.h"
+#include "rx/rx_document.h"
 
 namespace corvane::fakes {
 
@@ -25,6 +27,8 @@ struct AppCoreOverFakes {
     FakeShell shell;
     FakeMainWindow window;
     FakeRxView rx;
+    rx::RxDocument rxPanel;                   // the RX pane's text, real
+    FakeTextView rxPanelView{rxPanel.Text()};  // the pane's view in the RX window
     FakeProcessList processes;
     std::vector<std::string> journal;  // the link's, unread here
     FakeTcpLink tcp{journal};
@@ -33,7 +37,7 @@ struct AppCoreOverFakes {
     FakeUtcClock clock;
     app::AppCore core{{desktop, profile, module, shell, shell, processes, tcp, files, background, clock},
                       window.Parts(),
-                      {rx, rx.pane}};
+                      {rx, rxPanel}};
 };
 
 }  // namespace corvane::fakes

@@ -1,4 +1,5 @@
-// The RX window in memory: a pane with a selection, the mouse cursor, and a menu that posts a scripted choice.
+// The RX window in memory: the mouse cursor, and a menu that posts a scripted choice; its pane's text
+// is the real document.
 #pragma once
 
 #include <functional>
@@ -6,32 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "fakes/fake_rx_pane.h"
+#include "rx/rx_document.h"
 #include "rx/rx_window_view.h"
 
 namespace corvane::fakes {
 
 class FakeRxView : public rx::RxWindowView {
 public:
-    // Selects part of the pane's whole text, as the control does on a drag or a double-click.
-    void Select(std::size_t start, std::size_t length) {
-        selectionStart = start;
-        selectionLength = length;
-    }
-    // Selects the first occurrence of `text` in the pane.
-    void Select(std::u16string_view text) {
-        const std::size_t at = pane.WholeText().find(text);
-        ASSERT_NE(at, std::u16string::npos);
-        Select(at, text.size());
-    }
-
-    std::u16string SelectedText() override { return pane.WholeText().substr(selectionStart, selectionLength); }
-    std::size_t SelectionStart() override { return selectionStart; }
-    std::u16string WholeText() override { return pane.WholeText(); }
-    void ClearPane() override {
-        pane.Clear();
-        Select(0, 0);
-    }
     rx::ScreenPoint CursorPos() override { return cursor; }
     int Dpi() override { return dpi; }
     void OpenPopupMenu(rx::ScreenPoint at) override {
@@ -44,8 +26,6 @@ public:
     // the menu has run to its end. 0 when none is waiting.
     int TakePosted() { return std::exchange(posted, 0); }
 
-    FakeRxPane pane;
-    std::size_t selectionStart = 0, selectionLength = 0;
     rx::ScreenPoint cursor{};
     int dpi = 96;
     int menuChoice = 0;
@@ -53,5 +33,19 @@ public:
     std::function<void()> whileMenuOpen;
     std::vector<rx::ScreenPoint> menusAt;
 };
+
+// The pane's lines, the last one under assembly.
+inline std::vector<std::u16string> LinesOf(const rx::RxDocument& pane) {
+    std::vector<std::u16string> lines;
+    for (std::size_t i = 0; i < pane.LineCount(); ++i) lines.emplace_back(pane.Line(i));
+    return lines;
+}
+
+// Lays lines into the pane as the decoder would send them, one break between each two.
+inline void ShowLines(rx::RxDocument& pane, const std::vector<std::u16string>& lines) {
+    std::u16string chunk;
+    for (std::size_t i = 0; i < lines.size(); ++i) chunk += (i > 0 ? u"\r\n" : u"") + lines[i];
+    pane.AddRxText(chunk);
+}
 
 }  // namespace corvane::fakes

@@ -24,6 +24,7 @@ protected:
     }
     // The watched logger has closed its contest window, and the settings file refuses writes: the
     // next Timer2 tick starts a close whose write fails.
+    std::u16string PaneText() const { return rxPanel.Text().Text({0, rxPanel.Text().Length()}); }
     void LoggerGoneWhileWritesAreRefused() {
         const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
         core.FormCreate();
@@ -282,45 +283,45 @@ TEST_F(AppCoreTest, TheDecoderTickBringsNewTextIntoThePaneAndRunsTheWatchdog) {
     core.CwTimerTimer();  // an empty text window: nothing yet
     desktop.SetTextDirectly(mrp40.text, u"CQ TEST QQ9QQ/P ");
     core.CwTimerTimer();
-    EXPECT_EQ(rx.pane.WholeText(), u"CQ TEST QQ9QQ/P\r\n");  // the last character waits for more
+    EXPECT_EQ(PaneText(), u"CQ TEST QQ9QQ/P\r\n");  // the last character waits for more
     EXPECT_EQ(processes.snapshots, 2) << "every tick ends with the watchdog";
 
     // A pressed mouse holds new text back for ten ticks; the eleventh shows it.
-    core.RxWindow().RxPanelMouseDown();
+    core.RxWindow().RxPanelMouseDown({});
     desktop.SetTextDirectly(mrp40.text, u"CQ TEST QQ9QQ/P 5NN 001 ");
     for (int tick = 0; tick < 10; ++tick) core.CwTimerTimer();
-    EXPECT_EQ(rx.pane.WholeText(), u"CQ TEST QQ9QQ/P\r\n");
+    EXPECT_EQ(PaneText(), u"CQ TEST QQ9QQ/P\r\n");
     core.CwTimerTimer();
-    EXPECT_EQ(rx.pane.WholeText(), u"CQ TEST QQ9QQ/P 5NN 001\r\n");
+    EXPECT_EQ(PaneText(), u"CQ TEST QQ9QQ/P 5NN 001\r\n");
 }
 
 TEST_F(AppCoreTest, EveryTickThatFindsMrp40HidesThePanesCaret) {
     core.FormCreate();
     core.CwTimerTimer();
-    EXPECT_EQ(rx.pane.caretHides, 0) << "no MRP40, no caret to hide";
+    EXPECT_EQ(rxPanelView.caretHides, 0) << "no MRP40, no caret to hide";
 
     const DecoderWindows mrp40(desktop);
     desktop.SetTextDirectly(mrp40.text, u"CQ TEST ");
     core.CwTimerTimer();  // text shown
-    core.RxWindow().RxPanelMouseDown();
+    core.RxWindow().RxPanelMouseDown({});
     desktop.SetTextDirectly(mrp40.text, u"CQ TEST QQ9QQ ");
     core.CwTimerTimer();  // text held back
     core.CwTimerTimer();  // nothing new
-    EXPECT_EQ(rx.pane.caretHides, 3);
+    EXPECT_EQ(rxPanelView.caretHides, 3);
 }
 
 TEST_F(AppCoreTest, WithoutTheDecoderTheTickOnlyRunsTheWatchdog) {
     core.FormCreate();
-    core.RxWindow().RxPanelMouseDown();
+    core.RxWindow().RxPanelMouseDown({});
     core.CwTimerTimer();
     EXPECT_EQ(processes.snapshots, 1);
     // The hold-off counts down only while MRP40 is found: the tick without it left all ten to come.
     const DecoderWindows mrp40(desktop);
     desktop.SetTextDirectly(mrp40.text, u"CQ TEST QQ9QQ/P ");
     for (int tick = 0; tick < 10; ++tick) core.CwTimerTimer();
-    EXPECT_EQ(rx.pane.WholeText(), u"") << "the tick without MRP40 counted the hold-off down";
+    EXPECT_EQ(PaneText(), u"") << "the tick without MRP40 counted the hold-off down";
     core.CwTimerTimer();
-    EXPECT_EQ(rx.pane.WholeText(), u"CQ TEST QQ9QQ/P\r\n");
+    EXPECT_EQ(PaneText(), u"CQ TEST QQ9QQ/P\r\n");
 }
 
 TEST_F(AppCoreTest, CopiesFromTheRxPaneFillTheFieldsAndReachTheLogger) {
@@ -329,9 +330,9 @@ TEST_F(AppCoreTest, CopiesFromTheRxPaneFillTheFieldsAndReachTheLogger) {
     desktop.SetTextDirectly(mrp40.text, u"QQ9QQ/P 5NN TT7\r\n");
     core.FormCreate();
     core.CwTimerTimer();
-    rx.Select(u"5NN TT7");
+    rxPanelView.Select(u"5NN TT7");
     rx.menuChoice = rx::ids::kC3;
-    core.RxWindow().RxPanelContextMenu({100, 100});
+    core.RxWindow().PopupMenuAt({100, 100});
     core.RxWindow().PopupMenuCommand(rx.TakePosted());
     EXPECT_EQ(window.FieldText(fields::Field::NR1), u"522 007");
     EXPECT_EQ(desktop.TextOf(tree.heardNumber), u"522 007");

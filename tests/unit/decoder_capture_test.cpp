@@ -51,9 +51,8 @@ protected:
 };
 
 struct Step {
-    std::u16string text;       // what MRP40's text window holds at the read
+    std::u16string text;  // what MRP40's text window holds at the read
     std::u16string delivered;
-    std::int32_t textLen;      // DecoderTextLen afterwards
 };
 struct Sequence {
     const char* what;
@@ -65,17 +64,17 @@ TEST(DecoderCapture, EachReadDeliversTheNewTextLessItsLastCharacter) {
     const std::u16string forty = u"QQ9QQ DE QQ1QQ 5NN TU" + std::u16string(19, u'K');
     const Sequence sequences[] = {
         {"growth holds back the last character until the next growth",
-         {{u"CQ", u"C", 2}, {u"CQ DE", u"Q D", 5}, {u"CQ DE QQ9QQ", u"E QQ9Q", 11}}},
+         {{u"CQ", u"C"}, {u"CQ DE", u"Q D"}, {u"CQ DE QQ9QQ", u"E QQ9Q"}}},
         {"the first read delivers all that is shown, less the last character",
-         {{u"CQ CQ DE QQ9QQ K", u"CQ CQ DE QQ9QQ ", 16}}},
-        {"a new text of the same length delivers nothing", {{u"CQ DE", u"CQ D", 5}, {u"5NN K", u"", 5}}},
+         {{u"CQ CQ DE QQ9QQ K", u"CQ CQ DE QQ9QQ "}}},
+        {"a new text of the same length delivers nothing", {{u"CQ DE", u"CQ D"}, {u"5NN K", u""}}},
         {"a shrunk text is delivered again from its start",
-         {{hundred, hundred.substr(0, 99), 100}, {forty, forty.substr(0, 39), 40}}},
+         {{hundred, hundred.substr(0, 99)}, {forty, forty.substr(0, 39)}}},
         {"an empty text delivers nothing and starts over",
-         {{u"CQ DE", u"CQ D", 5}, {u"", u"", 0}, {u"TEST", u"TES", 4}}},
-        {"a single character waits for the next", {{u"C", u"", 1}, {u"CQ", u"C", 2}}},
+         {{u"CQ DE", u"CQ D"}, {u"", u""}, {u"TEST", u"TES"}}},
+        {"a single character waits for the next", {{u"C", u""}, {u"CQ", u"C"}}},
         {"sha becomes the digit 0",
-         {{u"5\u0428\u0428 K", u"500 ", 5}, {u"5\u0428\u0428 K \u0428\u0428", u"K 0", 8}}},
+         {{u"5\u0428\u0428 K", u"500 "}, {u"5\u0428\u0428 K \u0428\u0428", u"K 0"}}},
     };
     for (const auto& sequence : sequences) {
         SCOPED_TRACE(sequence.what);
@@ -88,7 +87,9 @@ TEST(DecoderCapture, EachReadDeliversTheNewTextLessItsLastCharacter) {
             desktop.SetTextDirectly(text, step.text);
             ASSERT_TRUE(capture.FindDecoderWindow());
             EXPECT_EQ(capture.GetDecoderText(), step.delivered) << "text of " << step.text.size();
-            EXPECT_EQ(capture.DecoderTextLen(), step.textLen);
+            // The length is kept whatever it is: the same text read again is nothing new.
+            ASSERT_TRUE(capture.FindDecoderWindow());
+            EXPECT_EQ(capture.GetDecoderText(), u"") << "text of " << step.text.size() << " read again";
         }
     }
 }
@@ -119,7 +120,6 @@ TEST_F(DecoderCaptureTest, AMissingOrVanishedTextWindowReadsAsLengthZero) {
     EXPECT_EQ(Read(), u"CQ D");
     desktop.Destroy(textWindow);
     EXPECT_EQ(Read(), u"");
-    EXPECT_EQ(capture.DecoderTextLen(), 0);
 
     // A text window back with text: delivered from its start.
     textWindow = desktop.AddChild(main, u"TMemo", u"QQ9QQ K");
@@ -136,9 +136,11 @@ TEST_F(DecoderCaptureTest, ATextWindowThatGoesWhileBeingReadDeliversNothing) {
             if (m.kind == goneWith) desktop.Destroy(m.window);
         });
         EXPECT_EQ(Read(), u"");
-        EXPECT_EQ(capture.DecoderTextLen(), 0);
         desktop.Destroy(main);
     }
+    // The length was forgotten: the next text is read from its start.
+    StartMrp40(u"CQ DE");
+    EXPECT_EQ(Read(), u"CQ D");
 }
 
 TEST_F(DecoderCaptureTest, AQueryNotAnsweredInTimeChangesNothing) {
@@ -150,7 +152,6 @@ TEST_F(DecoderCaptureTest, AQueryNotAnsweredInTimeChangesNothing) {
     desktop.SetTextDirectly(textWindow, u"CQ DE");
     desktop.SetAnswering(textWindow, false);
     EXPECT_EQ(Read(), u"");
-    EXPECT_EQ(capture.DecoderTextLen(), 2);
     ExpectReadsLeftOut();
 
     // The length is answered but the text is not.
@@ -159,7 +160,6 @@ TEST_F(DecoderCaptureTest, AQueryNotAnsweredInTimeChangesNothing) {
         if (m.kind == Kind::GetTextLength) desktop.SetAnswering(m.window, false);
     });
     EXPECT_EQ(Read(), u"");
-    EXPECT_EQ(capture.DecoderTextLen(), 2);
     ExpectReadsLeftOut();
 
     // Answering again, the growth comes once: not the whole text again, nothing lost.
@@ -201,7 +201,6 @@ TEST(DecoderCapture, ALengthBeyondTheBoundIsTakenAsNoAnswer) {
         // Nothing fetched, the old length kept, and the window left alone for a few reads.
         ASSERT_EQ(desktop.Messages().size(), 1u);
         EXPECT_EQ(desktop.Messages().front().kind, Kind::GetTextLength);
-        EXPECT_EQ(capture.DecoderTextLen(), 2);
         desktop.ClearLog();
         for (int i = 0; i < kReadsLeftOut; ++i) EXPECT_EQ(capture.GetDecoderText(), u"");
         EXPECT_TRUE(desktop.Messages().empty());
@@ -238,7 +237,6 @@ TEST_F(DecoderCaptureTest, ARestartedMrp40IsComparedWithTheLengthLeftBefore) {
     EXPECT_EQ(capture.Light(), DecoderLight::NotFound) << "the window it held is gone";
     EXPECT_EQ(capture.GetDecoderText(), u"");
     EXPECT_TRUE(desktop.Messages().empty());
-    EXPECT_EQ(capture.DecoderTextLen(), 5);
 
     StartMrp40(u"QQ9QQ DE QQ1QQ");
     EXPECT_EQ(Read(), u"Q DE QQ1Q");

@@ -8,6 +8,7 @@
 
 #include "fields/field_setter.h"
 #include "fakes/fake_rx_view.h"
+#include "fakes/fake_text_view.h"
 #include "rx/popup_menu.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_window.h"
@@ -16,34 +17,52 @@ namespace corvane::rx {
 namespace {
 
 using fields::Field;
+using Copies = std::vector<std::pair<Field, std::u16string>>;
 
 class RecordingFieldSetter : public fields::FieldSetter {
 public:
     void SetField(Field field, std::u16string_view text) override { set.emplace_back(field, text); }
-    std::vector<std::pair<Field, std::u16string>> set;
+    Copies set;
 };
 
+// The RX window over the real pane's document; only the window's own part (cursor, menu) is faked.
 class RxWindowTest : public ::testing::Test {
 protected:
-    void ShowLines(std::vector<std::u16string> lines) { view.pane.lines = std::move(lines); }
+    void ShowLines(const std::vector<std::u16string>& lines) { fakes::ShowLines(pane, lines); }
     // A double-click as the control delivers it: press, release, double-click, press, release
     // (which opens the menu), then the command the menu posted.
     void DoubleClick() {
-        core.RxPanelMouseDown();
-        core.RxPanelMouseUp();
+        core.RxPanelMouseDown({});
+        core.RxPanelMouseUp({});
         core.RxPanelDblClick();
-        core.RxPanelMouseDown();
-        core.RxPanelMouseUp();
-        core.MenuCommand(view.TakePosted());
+        core.RxPanelMouseDown({});
+        core.RxPanelMouseUp({});
+        core.PopupMenuCommand(view.TakePosted());
     }
     // A right-click as the window delivers it: the press; the release, whose own handling opens the
     // menu at the mouse (the selection stays) before the release counts; then the posted command.
     void RightClick(int choice) {
         view.menuChoice = choice;
-        core.RxPanelMouseDown();
+        core.RxPanelMouseDown({});
         core.PopupMenuAt(view.cursor);
-        core.RxPanelMouseUp();
-        core.MenuCommand(view.TakePosted());
+        core.RxPanelMouseUp({});
+        core.PopupMenuCommand(view.TakePosted());
+    }
+    // How many ticks text collected now is held back: -1 when it is not shown within 30.
+    int TicksHeldBack() {
+        flow.Collect(u"+");
+        const std::size_t before = pane.Text().Length();
+        for (int held = 0; held < 30; ++held) {
+            flow.CountDownOrShow(pane);
+            if (pane.Text().Length() != before) return held;
+        }
+        return -1;
+    }
+    // What "Copy to Heard Callsign" copies now.
+    std::u16string Copied() {
+        fields.set.clear();
+        core.PopupMenuCommand(ids::kC2);
+        return fields.set.empty() ? u"(nothing)" : fields.set.back().second;
     }
     // The command of the item a listener reads as `caption`.
     static int Item(std::u16string_view caption) {
@@ -55,12 +74,16 @@ protected:
     }
 
     fakes::FakeRxView view;
+    RxDocument pane;
+    fakes::FakeTextView paneView{pane.Text()};
     RxTextFlow flow;
     RecordingFieldSetter fields;
-    RxWindowCore core{view, flow, fields};
+    RxWindowCore core{view, pane, flow, fields};
 };
 
-TEST(RxWordPick, FromTheStartOfTheControlsSelection) {
+class RxWordPick : public RxWindowTest {};
+
+TEST_F(RxWordPick, FromTheStartOfTheControlsSelection) {
     struct Case {
         const char* what;
         std::vector<std::u16string> lines;
@@ -83,30 +106,22 @@ TEST(RxWordPick, FromTheStartOfTheControlsSelection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fakes::FakeRxView view;
-        RxTextFlow flow;
-        RecordingFieldSetter fields;
-        RxWindowCore core{view, flow, fields};
-        view.pane.lines = c.lines;
-        view.Select(c.selected);
+        pane.Clear();
+        view.menusAt.clear();
+        ShowLines(c.lines);
+        paneView.Select(c.selected);
         core.RxPanelDblClick();
-        core.RxPanelMouseUp();
-        EXPECT_EQ(core.RxCopyText(), c.copied);
+        core.RxPanelMouseUp({});
+        EXPECT_EQ(Copied(), c.copied);
         EXPECT_EQ(view.menusAt.size(), 1u);
-        EXPECT_FALSE(core.RxWordPick());
+        core.RxPanelMouseUp({});
+        EXPECT_EQ(view.menusAt.size(), 1u) << "the next release picks nothing";
     }
-}
-
-TEST(RxWordPick, WordAtTheTextsEnd) {
-    EXPECT_EQ(WordAt(u"CQ DE", 5), u"DE");
-    EXPECT_EQ(WordAt(u"CQ ", 3), u"");
-    EXPECT_EQ(WordAt(u"", 0), u"");
-    EXPECT_EQ(WordAt(u"CQ", 99), u"CQ");
 }
 
 TEST_F(RxWindowTest, ThePickedWordOpensTheMenuBesideTheCursorAndIsCopied) {
     ShowLines({u"CQ TEST DE QQ9QQ/P QQ9QQ/P TEST"});
-    view.Select(u"QQ9QQ");
+    paneView.Select(u"QQ9QQ");
     view.cursor = {-200, 120};
     view.menuChoice = Item(u"Copy to Heard Callsign");
     DoubleClick();
@@ -114,15 +129,16 @@ TEST_F(RxWindowTest, ThePickedWordOpensTheMenuBesideTheCursorAndIsCopied) {
     EXPECT_EQ(view.menusAt[0].x, -195);
     EXPECT_EQ(view.menusAt[0].y, 125);
     // The menu's open event did not put the control's selection in place of the word.
-    EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallHRD, u"QQ9QQ/P"}}));
-    EXPECT_FALSE(core.RxWordPick());
-    EXPECT_EQ(flow.RxHoldOff(), 0);
+    EXPECT_EQ(fields.set, (Copies{{Field::CallHRD, u"QQ9QQ/P"}}));
+    EXPECT_EQ(TicksHeldBack(), 0) << "the pick done, new text shows at once";
+    core.RxPanelMouseUp({});
+    EXPECT_EQ(view.menusAt.size(), 1u) << "the next release picks nothing";
 }
 
 // Five pixels at 100 %, as far at any scale: seven and a half, rounded, at 150 %.
 TEST_F(RxWindowTest, ThePickedWordsMenuKeepsItsDistanceFromTheCursorAtAnyScale) {
     ShowLines({u"CQ TEST DE QQ9QQ/P"});
-    view.Select(u"QQ9QQ");
+    paneView.Select(u"QQ9QQ");
     view.cursor = {300, 120};
     view.dpi = 144;
     DoubleClick();
@@ -134,82 +150,81 @@ TEST_F(RxWindowTest, ThePickedWordsMenuKeepsItsDistanceFromTheCursorAtAnyScale) 
 TEST_F(RxWindowTest, ADoubleClickInAnEmptyPaneOpensNoMenu) {
     DoubleClick();
     EXPECT_TRUE(view.menusAt.empty());
-    EXPECT_FALSE(core.RxWordPick());
-    EXPECT_EQ(flow.RxHoldOff(), 0);
-    EXPECT_EQ(core.RxCopyText(), u"");
+    EXPECT_EQ(TicksHeldBack(), 0);
+    EXPECT_EQ(Copied(), u"");
+    core.RxPanelMouseUp({});
+    EXPECT_TRUE(view.menusAt.empty()) << "no pick is left pending";
 }
 
 TEST_F(RxWindowTest, TicksRunWhileThePickedWordsMenuIsOpen) {
     ShowLines({u"CQ QQ9QQ"});
-    view.Select(u"QQ9QQ");
-    std::vector<std::int32_t> seen;
+    paneView.Select(u"QQ9QQ");
+    std::vector<bool> shown;
     view.whileMenuOpen = [&] {
         flow.Collect(u" K");
         for (int i = 0; i < 11; ++i) {
-            flow.CountDownOrShow(view.pane);
-            seen.push_back(flow.RxHoldOff());
+            flow.CountDownOrShow(pane);
+            shown.push_back(pane.Line(0) != u"CQ QQ9QQ");
         }
     };
     view.menuChoice = Item(u"Copy to Worked Callsign");
     DoubleClick();
-    EXPECT_EQ(seen, (std::vector<std::int32_t>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0}));
-    EXPECT_EQ(view.pane.lines, std::vector<std::u16string>{u"CQ QQ9QQ K"});
+    // The press's hold-off of ten ticks runs out while the menu is open; the eleventh shows the text.
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, false, false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(fakes::LinesOf(pane), std::vector<std::u16string>{u"CQ QQ9QQ K"});
     // Text shown meanwhile does not change what is copied.
-    EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallWKD, u"QQ9QQ"}}));
-    EXPECT_EQ(flow.RxHoldOff(), 0);
+    EXPECT_EQ(fields.set, (Copies{{Field::CallWKD, u"QQ9QQ"}}));
+    EXPECT_EQ(TicksHeldBack(), 0);
 }
 
 TEST_F(RxWindowTest, TheMouseHoldsTheFlowWhileSelecting) {
     ShowLines({u"CQ DE QQ9QQ"});
-    core.RxPanelMouseDown();
-    EXPECT_EQ(flow.RxHoldOff(), 10);
-    view.Select(u"QQ9QQ");
-    core.RxPanelMouseUp();
-    EXPECT_EQ(flow.RxHoldOff(), 4);
-    view.Select(u" ");  // a selection of blanks is no selection
-    core.RxPanelMouseDown();
-    core.RxPanelMouseUp();
-    EXPECT_EQ(flow.RxHoldOff(), 0);
+    core.RxPanelMouseDown({});
+    EXPECT_EQ(TicksHeldBack(), 10);
+    core.RxPanelMouseDown({});
+    paneView.Select(u"QQ9QQ");
+    core.RxPanelMouseUp({});
+    EXPECT_EQ(TicksHeldBack(), 4);
+    paneView.Select(u" ");  // a selection of blanks is no selection
+    core.RxPanelMouseDown({});
+    core.RxPanelMouseUp({});
+    EXPECT_EQ(TicksHeldBack(), 0);
 }
 
 TEST_F(RxWindowTest, TheMouseLeavesTheCounterAloneWhileReceivingIsOff) {
     ShowLines({u"CQ DE QQ9QQ"});
     core.mnuRxEnableClick();
-    EXPECT_FALSE(core.ReceivingEnabled());
     EXPECT_FALSE(core.IsChecked(ids::kMnuRxEnable));
-    view.Select(u"QQ9QQ");
-    core.RxPanelMouseDown();
-    core.RxPanelMouseUp();
+    paneView.Select(u"QQ9QQ");
+    core.RxPanelMouseDown({});
+    core.RxPanelMouseUp({});
     DoubleClick();  // the word pick runs all the same
     EXPECT_EQ(view.menusAt.size(), 1u);
-    EXPECT_EQ(flow.RxHoldOff(), 2147483647);
 
     // Everything collected while off is shown on the next tick once receiving is on again.
     flow.Collect(u" K");
-    flow.CountDownOrShow(view.pane);
-    EXPECT_EQ(flow.RxPending(), u" K");
-    core.MenuCommand(ids::kMnuRxEnable);
+    for (int tick = 0; tick < 30; ++tick) flow.CountDownOrShow(pane);
+    EXPECT_EQ(fakes::LinesOf(pane), std::vector<std::u16string>{u"CQ DE QQ9QQ"}) << "the mouse let text through";
+    core.PopupMenuCommand(ids::kMnuRxEnable);
     EXPECT_TRUE(core.IsChecked(ids::kMnuRxEnable));
-    EXPECT_EQ(flow.RxHoldOff(), 0);
-    flow.CountDownOrShow(view.pane);
-    EXPECT_EQ(view.pane.lines.back(), u"CQ DE QQ9QQ K");
+    flow.CountDownOrShow(pane);
+    EXPECT_EQ(fakes::LinesOf(pane).back(), u"CQ DE QQ9QQ K");
 }
 
 // The right button's release counts before the command it chose: switching receiving back on with
 // text selected shows what was held on the next tick, not four ticks later.
 TEST_F(RxWindowTest, ReceivingBackOnWithTextSelectedShowsTheHeldTextOnTheNextTick) {
     ShowLines({u"CQ DE QQ9QQ"});
-    view.Select(u"QQ9QQ");
+    paneView.Select(u"QQ9QQ");
     RightClick(Item(u"Receiving enabled"));
-    ASSERT_FALSE(core.ReceivingEnabled());
+    ASSERT_FALSE(core.IsChecked(ids::kMnuRxEnable));
     flow.Collect(u" K");
-    flow.CountDownOrShow(view.pane);
-    ASSERT_EQ(view.pane.lines.back(), u"CQ DE QQ9QQ");
+    flow.CountDownOrShow(pane);
+    ASSERT_EQ(fakes::LinesOf(pane).back(), u"CQ DE QQ9QQ");
     RightClick(Item(u"Receiving enabled"));
-    EXPECT_TRUE(core.ReceivingEnabled());
-    EXPECT_EQ(flow.RxHoldOff(), 0);
-    flow.CountDownOrShow(view.pane);
-    EXPECT_EQ(view.pane.lines.back(), u"CQ DE QQ9QQ K");
+    EXPECT_TRUE(core.IsChecked(ids::kMnuRxEnable));
+    flow.CountDownOrShow(pane);
+    EXPECT_EQ(fakes::LinesOf(pane).back(), u"CQ DE QQ9QQ K");
 }
 
 // Each copy item, chosen by the caption the listener reads, fills the field it names.
@@ -234,41 +249,43 @@ TEST_F(RxWindowTest, CopyActionsTakeTheSelectionAsTheMenuOpened) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.caption.begin(), c.caption.end()) << " on case " << (&c - cases));
         fields.set.clear();
-        if (c.selected.empty()) view.Select(0, 0);
-        else view.Select(c.selected);
+        if (c.selected.empty()) pane.Text().Select(0, 0);
+        else paneView.Select(c.selected);
         RightClick(Item(c.caption));
-        EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{c.field, c.text}}));
+        EXPECT_EQ(fields.set, (Copies{{c.field, c.text}}));
     }
-    EXPECT_FALSE(core.MenuCommand(ids::kRxPanel)) << "a command of no item does nothing";
+    EXPECT_FALSE(core.PopupMenuCommand(ids::kRxPanel)) << "a command of no item does nothing";
 }
 
 // A new item of the table is chosen through the same routine: it must have a handler there.
 TEST_F(RxWindowTest, EveryItemOfTheMenuHasItsHandler) {
     for (const auto& item : kPopupMenu) {
         if (ui::IsSeparator(item)) EXPECT_EQ(item.id, 0);
-        else EXPECT_TRUE(core.MenuCommand(item.id)) << item.id;
+        else EXPECT_TRUE(core.PopupMenuCommand(item.id)) << item.id;
     }
 }
 
 TEST_F(RxWindowTest, ClosingTheMenuWithoutAChoiceDoesNothing) {
     ShowLines({u"CQ"});
-    view.Select(u"CQ");
+    paneView.Select(u"CQ");
     RightClick(0);
     EXPECT_TRUE(fields.set.empty());
-    EXPECT_EQ(core.RxCopyText(), u"CQ");
+    pane.Text().Select(0, 0);
+    EXPECT_EQ(Copied(), u"CQ") << "what the menu took as it opened stays until it opens again";
 }
 
 TEST_F(RxWindowTest, ClearRxWhileReceivingKeepsWhatIsHeldBack) {
     ShowLines({u"CQ DE QQ9QQ"});
     flow.Collect(u"QQ1QQ");
-    view.Select(u"QQ9QQ");
+    paneView.Select(u"QQ9QQ");
     RightClick(Item(u"Clear Rx"));
-    EXPECT_TRUE(view.pane.lines.empty());
-    EXPECT_EQ(flow.RxHoldOff(), 4);
-    EXPECT_EQ(flow.RxPending(), u"QQ1QQ");
-    EXPECT_TRUE(core.ReceivingEnabled());
-    for (int i = 0; i < 5; ++i) flow.CountDownOrShow(view.pane);
-    EXPECT_EQ(view.pane.lines, std::vector<std::u16string>{u"QQ1QQ"});
+    EXPECT_EQ(pane.LineCount(), 0u);
+    EXPECT_TRUE(core.IsChecked(ids::kMnuRxEnable));
+    // The release with text selected held it for four ticks; the fifth shows it.
+    for (int i = 0; i < 4; ++i) flow.CountDownOrShow(pane);
+    EXPECT_EQ(pane.LineCount(), 0u);
+    flow.CountDownOrShow(pane);
+    EXPECT_EQ(fakes::LinesOf(pane), std::vector<std::u16string>{u"QQ1QQ"});
 }
 
 TEST_F(RxWindowTest, ClearRxWhileOffDiscardsWhatCameAndSwitchesReceivingOn) {
@@ -276,17 +293,15 @@ TEST_F(RxWindowTest, ClearRxWhileOffDiscardsWhatCameAndSwitchesReceivingOn) {
     RightClick(Item(u"Receiving enabled"));
     for (int i = 0; i < 120; ++i) {
         flow.Collect(u"E");
-        flow.CountDownOrShow(view.pane);
+        flow.CountDownOrShow(pane);
     }
     RightClick(Item(u"Clear Rx"));
-    EXPECT_TRUE(view.pane.lines.empty());
-    EXPECT_EQ(flow.RxPending(), u"");
-    EXPECT_EQ(flow.RxHoldOff(), 0);
+    EXPECT_EQ(pane.LineCount(), 0u);
     EXPECT_TRUE(core.IsChecked(ids::kMnuRxEnable));
 
     flow.Collect(u"TEST");
-    flow.CountDownOrShow(view.pane);
-    EXPECT_EQ(view.pane.lines, std::vector<std::u16string>{u"TEST"});
+    flow.CountDownOrShow(pane);
+    EXPECT_EQ(fakes::LinesOf(pane), std::vector<std::u16string>{u"TEST"});
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-// The rows of a multi-line text after each replace, held against the plain text edited the same way.
+// The rows of a multi-line text as each row's change leaves them, held against the plain text edited
+// the same way.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,61 +46,39 @@ void ExpectRowsOf(const TextRows& rows, const std::u16string& text) {
         start += expected[row].size() + 2;
     }
     EXPECT_EQ(rows.Length(), text.size());
-    std::u16string copied;
-    rows.Copy(0, text.size(), std::back_inserter(copied));
-    EXPECT_EQ(copied, text);
+    EXPECT_EQ(rows.Text(), text);
 }
 
-struct ReplaceCase {
-    const char* name;
-    std::u16string text;
-    std::size_t from, to;
-    std::u16string insert;
-    TextRows::Change change;
-};
+TEST(TextRows, NoTextIsOneEmptyRow) { ExpectRowsOf(TextRows(), u""); }
 
-TEST(TextRows, EachReplaceLeavesTheRowsOfTheEditedText) {
-    const ReplaceCase cases[] = {
-        {"inside a row", u"CQ TEST\r\nDE", 3, 7, u"DX", {0, 1, 1}},
-        {"a break inserted makes rows", u"AB\r\nCD", 5, 5, u"1\r\n2\r\n3", {1, 1, 3}},
-        {"across rows joins them", u"one\r\ntwo\r\nthree", 2, 10, u"-", {0, 3, 1}},
-        {"a whole row goes with its break", u"a\r\nb\r\nc", 3, 6, u"", {1, 2, 1}},
-        {"an end between CR and LF cuts the break", u"ab\r\ncd", 1, 3, u"", {0, 2, 1}},
-        {"a start between CR and LF", u"ab\r\ncd", 3, 4, u"X", {0, 2, 1}},
-        {"an append after a final break", u"CQ\r\n", 4, 4, u"DE", {1, 1, 1}},
-        {"a lone LF and CR stay in their rows", u"a\nb", 1, 2, u"\r", {0, 1, 1}},
-        {"a CR before a LF already there makes a break", u"ab\ncd\r\nef", 2, 2, u"\r", {0, 1, 2}},
-        {"everything replaced", u"one\r\ntwo\r\n", 0, 10, u"new", {0, 3, 1}},
-    };
-    for (const ReplaceCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TextRows rows;
-        rows.Assign(c.text);
-        const TextRows::Change change = rows.Replace(c.from, c.to, c.insert);
-        std::u16string text = c.text;
-        text.replace(c.from, c.to - c.from, c.insert);
-        ExpectRowsOf(rows, text);
-        EXPECT_EQ(change.first, c.change.first);
-        EXPECT_EQ(change.oldRows, c.change.oldRows);
-        EXPECT_EQ(change.newRows, c.change.newRows);
-    }
-}
-
-TEST(TextRows, RandomReplacesKeepTheRowsOfTheEditedText) {
+// Rows replaced and appended at random, held against the plain text edited the same way.
+TEST(TextRows, RowChangesKeepTheRowsOfTheEditedText) {
     // A fixed seed: the same edits every run, so that a failure replays as it came.
     std::mt19937 random(22);
-    const std::u16string pieces[] = {u"CQ", u" ", u"\r\n", u"\r", u"\n", u"5NN\r\n", u"\r\n\r\n", u""};
+    const std::u16string pieces[] = {u"CQ", u" ", u"\r", u"\n", u"5NN", u""};
     auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
     TextRows rows;
     std::u16string text;
     for (int step = 0; step < 2000; ++step) {
-        std::size_t from = pick(text.size() + 1), to = pick(text.size() + 1);
-        if (from > to) std::swap(from, to);
-        std::u16string insert = pieces[pick(std::size(pieces))] + pieces[pick(std::size(pieces))];
-        if (text.size() > 200) insert.clear();
-        rows.Replace(from, to, insert);
-        text.replace(from, to - from, insert);
         SCOPED_TRACE("step " + std::to_string(step));
+        const std::size_t last = rows.RowCount() - 1;
+        TextRows::Change change;
+        if (pick(3) == 0 && text.size() < 400) {
+            change = rows.AppendRow();
+            text += u"\r\n";
+            EXPECT_EQ(change.first, last + 1);
+            EXPECT_EQ(change.oldRows, 0u);
+        } else {
+            const std::size_t row = pick(rows.RowCount());
+            // A lone CR or LF, but no pair: a row holds no break of its own.
+            std::u16string insert = pieces[pick(std::size(pieces))] + pieces[pick(std::size(pieces))];
+            if (insert.find(TextRows::kBreak) != std::u16string::npos) insert = u"X";
+            text.replace(rows.RowStart(row), rows.RowEnd(row) - rows.RowStart(row), insert);
+            change = rows.ReplaceRow(row, insert);
+            EXPECT_EQ(change.first, row);
+            EXPECT_EQ(change.oldRows, 1u);
+        }
+        EXPECT_EQ(change.newRows, 1u);
         ExpectRowsOf(rows, text);
         if (HasFailure()) return;
     }

@@ -1,5 +1,5 @@
 // The text view's logic without a window: row widths with tabs, the word a double-click picks, where
-// the keys move the caret, the edit control's line queries and which point falls on which position.
+// the keys move the caret, which point falls on which position, and the pieces a row is drawn in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "ui/row_measure.h"
+#include "ui/row_runs.h"
 #include "ui/text_view_model.h"
+#include "fakes/fake_text_view.h"
 
 namespace corvane::ui {
 namespace {
@@ -33,11 +35,6 @@ protected:
 
 std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
 
-std::u16string Slice(const TextViewModel& model, TextSpan span) {
-    std::u16string text;
-    model.Text().Copy(span.from, span.to, std::back_inserter(text));
-    return text;
-}
 
 // Tabs go to the next stop of eight average characters (48 pixels here), wherever the row's text stands.
 TEST(RowMeasure, TabsReachTheNextStopOfEightCharacters) {
@@ -81,10 +78,19 @@ TEST(RowMeasure, NearestEdgeAndCharacterUnderAPoint) {
     }
 }
 
-class TextViewModelTest : public ::testing::Test {
+// The model over its document, told of each change of rows as its view tells it.
+class TextViewModelTest : public ::testing::Test, TextDocumentObserver {
 protected:
+    TextViewModelTest() { document.SetObserver(this); }
+    void DocumentChanged(const DocumentChange& change) noexcept override {
+        if (change.rows) model.Measure(*change.rows);
+    }
+    void SetText(std::u16string_view text) { fakes::ShowText(document, text); }
+    std::u16string Slice(TextSpan span) const { return document.Text(span); }
+
     FixedWidths measure;
-    TextViewModel model{measure};
+    TextDocument document;
+    TextViewModel model{document, measure};
 };
 
 // Words are runs between blanks, tabs and line breaks; the blanks after a word come with it, as in an edit.
@@ -110,18 +116,18 @@ TEST_F(TextViewModelTest, DoubleClickPicksTheWordUnderThePoint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << Narrow(c.text) << " row " << c.row << " at " << c.at);
-        model.SetText(c.text);
-        const std::vector<int> edges = measure.Edges(model.Text().Row(c.row));
+        SetText(c.text);
+        const std::vector<int> edges = measure.Edges(document.Rows().Row(c.row));
         const long long x = c.at == kRightOfRow ? 500 : (edges[c.at] + edges[c.at + 1]) / 2;
-        EXPECT_EQ(Narrow(Slice(model, model.WordAt(c.row, x))), Narrow(c.selected));
+        EXPECT_EQ(Narrow(Slice(model.DoubleClickSpan(c.row, x))), Narrow(c.selected));
     }
-    model.SetText(u"CQ\r\n\r\nDE");
-    EXPECT_EQ(model.WordAt(1, 3), (TextSpan{4, 4})) << "an empty row: the caret at its start";
+    SetText(u"CQ\r\n\r\nDE");
+    EXPECT_EQ(model.DoubleClickSpan(1, 3), (TextSpan{4, 4})) << "an empty row: the caret at its start";
 }
 
 // Rows: 0 "XXXX XXXX" [0, 9), 1 "XXXXXXX" [11, 18), 2 "XX" [20, 22), 3 "XXXXXXXXXXXX" [24, 36).
 TEST_F(TextViewModelTest, KeysMoveTheCaretAsInAnEdit) {
-    model.SetText(u"XXXX XXXX\r\nXXXXXXX\r\nXX\r\nXXXXXXXXXXXX");
+    SetText(u"XXXX XXXX\r\nXXXXXXX\r\nXX\r\nXXXXXXXXXXXX");
     const struct {
         const char* name;
         std::size_t from;
@@ -150,55 +156,14 @@ TEST_F(TextViewModelTest, KeysMoveTheCaretAsInAnEdit) {
         {"control end", 15, CaretMove::End, true, 36},
     };
     for (const auto& c : cases) {
-        model.Select(c.from, c.from);
+        document.Select(c.from, c.from);
         EXPECT_EQ(model.MoveTarget(c.move, c.control, 2), c.to) << c.name;
     }
 }
 
-TEST_F(TextViewModelTest, LineQueriesAnswerAsTheEditControl) {
-    model.SetText(u"abc def\r\nxy");
-    model.Select(10, 10);
-    EXPECT_EQ(model.LineIndex(-1), 9) << "the caret's row";
-    EXPECT_EQ(model.LineIndex(0), 0);
-    EXPECT_EQ(model.LineIndex(1), 9);
-    EXPECT_EQ(model.LineIndex(2), -1) << "past the last row";
-    const struct {
-        long long position;
-        std::size_t length, row;
-    } positions[] = {
-        {0, 7, 0}, {7, 7, 0}, {8, 7, 0},  // between CR and LF: still the first row
-        {9, 2, 1}, {11, 2, 1},            // the end of the text
-        {12, 0, 1},                       // past the end: no length, the last row
-    };
-    for (const auto& p : positions) {
-        EXPECT_EQ(model.LineLength(p.position), p.length) << p.position;
-        EXPECT_EQ(model.LineFromChar(p.position), p.row) << p.position;
-    }
-
-    // The selection forms: its rows' characters outside it; the row where it starts, else the caret's.
-    const struct {
-        std::u16string_view text;
-        std::size_t anchor, caret;
-        std::size_t unselected, row;
-    } selections[] = {
-        {u"abc def\r\nxy", 5, 2, 4, 0},
-        {u"hello world", 8, 2, 5, 0},
-        {u"ab\r\ncd\r\nef", 9, 3, 3, 0},
-        {u"ab\r\ncd\r\nef", 5, 9, 2, 1},
-        {u"ab\r\ncd", 5, 5, 2, 1},
-    };
-    for (const auto& s : selections) {
-        SCOPED_TRACE(testing::Message() << Narrow(s.text) << " " << s.anchor << " to " << s.caret);
-        model.SetText(s.text);
-        model.Select(s.anchor, s.caret);
-        EXPECT_EQ(model.LineLength(-1), s.unselected);
-        EXPECT_EQ(model.LineFromChar(-1), s.row);
-    }
-}
-
 TEST_F(TextViewModelTest, SetSelArgumentsAreClampedAsTheEditControlDoes) {
-    model.SetText(u"abc def\r\nxy");  // 11 characters
-    model.Select(4, 6);
+    SetText(u"abc def\r\nxy");  // 11 characters
+    document.Select(4, 6);
     const auto minusOne = static_cast<std::uint32_t>(-1);
     const struct {
         std::uint32_t start, end;
@@ -215,7 +180,7 @@ TEST_F(TextViewModelTest, SetSelArgumentsAreClampedAsTheEditControlDoes) {
 
 // Rows are 10 pixels high and characters 6 wide; y counts from the top of row `top`.
 TEST_F(TextViewModelTest, PointsFallOnRowsAndPositions) {
-    model.SetText(u"CQ DE\r\nQQ9QQ\r\nK\r\n5NN");
+    SetText(u"CQ DE\r\nQQ9QQ\r\nK\r\n5NN");
     const struct {
         std::size_t top;
         long long y;
@@ -242,38 +207,38 @@ TEST_F(TextViewModelTest, PointsFallOnRowsAndPositions) {
     EXPECT_EQ(model.CaretX(12), 30) << "at the end of its row";
 }
 
-// The replaced rows come back so a window can redraw just those; the widest row seen only grows until
-// the text or the font is set again.
-TEST_F(TextViewModelTest, ReplacingTellsWhichRowsChangedAndTracksTheWidestRow) {
-    model.SetText(u"AB\r\nCD");
+// The widest row seen only grows as rows change, until the whole text or the font is set again.
+TEST_F(TextViewModelTest, TheWidestRowFollowsTheRowsThatChanged) {
+    SetText(u"AB\r\nCD");
     EXPECT_EQ(model.Widest(), 12);
-    model.Select(6, 6);
-    const TextRows::Change change = model.ReplaceSelection(u"E\r\nWWWWWWWWWW");
-    EXPECT_EQ(change.first, 1u);
-    EXPECT_EQ(change.oldRows, 1u);
-    EXPECT_EQ(change.newRows, 2u);
-    EXPECT_EQ(model.Caret(), 19u) << "after the inserted text";
-    EXPECT_EQ(model.Anchor(), 19u);
+    {
+        const TextDocument::HeldChanges once(document);
+        document.ReplaceRow(1, u"CDE");
+        document.AppendRow();
+        document.ReplaceRow(2, u"WWWWWWWWWW");
+    }
     EXPECT_EQ(model.Widest(), 60);
 
-    model.Select(9, 19);
-    model.ReplaceSelection(u"");
+    document.ReplaceRow(2, u"");
     EXPECT_EQ(model.Widest(), 60) << "a row that goes leaves the width";
     measure.width = 3;
     model.Remeasure();
     EXPECT_EQ(model.Widest(), 9) << "a new font: every row again";
-    model.SetText(u"Q");
-    EXPECT_EQ(model.Widest(), 3);
-    EXPECT_EQ(model.Caret(), 0u);
+    SetText(u"Q");
+    EXPECT_EQ(model.Widest(), 3) << "a new text: its rows alone";
 }
 
-TEST_F(TextViewModelTest, AReplaceMeasuresOnlyTheRowsItTouches) {
+TEST_F(TextViewModelTest, AChangeMeasuresOnlyTheRowsItTouches) {
     std::u16string text;
     for (int row = 0; row < 1000; ++row) text += u"CQ TEST DE QQ9QQ\r\n";
-    model.SetText(text);
-    model.Select(text.size(), text.size());
+    SetText(text);
     measure.runsMeasured = 0;
-    model.ReplaceSelection(u"5NN 001\r\nK");
+    {
+        const TextDocument::HeldChanges once(document);
+        document.ReplaceRow(1000, u"5NN 001");
+        document.AppendRow();
+        document.ReplaceRow(1001, u"K");
+    }
     EXPECT_EQ(measure.runsMeasured, 2);
 }
 
@@ -301,14 +266,41 @@ TEST_F(TextViewModelTest, ManyRowsAtOnceGiveTheWidestRowAsOneByOne) {
         int widest = 0;
         for (const std::u16string& row : rows) {
             text += row + u"\r\n";
-            model.SetText(row);
+            SetText(row);
             widest = std::max(widest, model.Widest());
         }
-        model.SetText(u"");
-        model.ReplaceSelection(text);
+        SetText(text);
         EXPECT_EQ(model.Widest(), widest);
-        model.SetText(text);
-        EXPECT_EQ(model.Widest(), widest);
+    }
+}
+
+// A row is drawn in pieces of one look: cut at tabs, at the selection's edges and at its marks' edges,
+// only where it shows.
+TEST(RowRuns, CutAtTabsSelectionAndMarksWithinWhatShows) {
+    using Marks = std::vector<MarkedSpan>;
+    const struct {
+        const char* name;
+        std::u16string_view row;
+        TextSpan shown, selected;
+        Marks marks;
+        std::vector<RowRun> runs;
+    } cases[] = {
+        {"plain", u"CQ DE", {0, 5}, {}, {}, {{0, 5}}},
+        {"a tab is a gap", u"CQ\tDE\t", {0, 6}, {}, {}, {{0, 2}, {3, 5}}},
+        {"only what shows", u"CQ TEST DE", {3, 7}, {}, {}, {{3, 7}}},
+        {"shown past the row's end", u"CQ", {1, 99}, {}, {}, {{1, 2}}},
+        {"the selection its own piece", u"CQ TEST DE", {0, 10}, {3, 7}, {}, {{0, 3}, {3, 7, true}, {7, 10}}},
+        {"a selection over the row's end", u"CQ TEST", {0, 7}, {3, 99}, {}, {{0, 3}, {3, 7, true}}},
+        {"a selection cut by a tab", u"AB\tCD", {0, 5}, {1, 4}, {}, {{0, 1}, {1, 2, true}, {3, 4, true}, {4, 5}}},
+        {"marks their own pieces", u"CQ QQ9QQ 5NN", {0, 12}, {}, Marks{{3, 8, 1}, {9, 12, 2}},
+         {{0, 3}, {3, 8, false, 1}, {8, 9}, {9, 12, false, 2}}},
+        {"a mark under the selection's edge", u"CQ QQ9QQ", {0, 8}, {0, 5}, Marks{{3, 8, 1}},
+         {{0, 3, true}, {3, 5, true, 1}, {5, 8, false, 1}}},
+        {"a mark that does not show", u"CQ QQ9QQ 5NN", {9, 12}, {}, Marks{{3, 8, 1}}, {{9, 12}}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<RowRun> runs = RowRuns(c.row, c.shown, c.selected, c.marks);
+        EXPECT_EQ(runs, c.runs) << c.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fakes/fake_rx_view.h"
+#include "fakes/fake_text_view.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_window.h"
 #include "rx/word_marks.h"
@@ -98,13 +99,15 @@ TEST(WordMarks, AClickSetsWhatThePanesMenuSetsForTheSameWord) {
             const std::optional<FieldPick> pick = PickOfWord(word, keys);
             ASSERT_TRUE(pick);
             fakes::FakeRxView view;
+            RxDocument pane;
+            fakes::FakeTextView paneView{pane.Text()};
             RxTextFlow flow;
             RecordingFieldSetter fields;
-            RxWindowCore core{view, flow, fields};
-            view.pane.lines = {std::u16string(word)};
-            view.Select(word);
-            core.PopupMenuPopup();
-            core.MenuCommand(command);
+            RxWindowCore core{view, pane, flow, fields};
+            fakes::ShowLines(pane, {std::u16string(word)});
+            paneView.Select(word);
+            core.PopupMenuAt({});
+            core.PopupMenuCommand(command);
             ASSERT_EQ(fields.set.size(), 1u);
             if (fields.set[0].first != pick->field) continue;  // the menu's item for the other kind
             EXPECT_EQ(fields.set[0].second, pick->text) << std::string(word.begin(), word.end());

@@ -12,6 +12,7 @@
 
 #include "e2e/window_lookup.h"
 #include "fields/field_setter.h"
+#include "rx/rx_document.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_text_flow.h"
 #include "rx/rx_window.h"
@@ -96,7 +97,7 @@ std::vector<std::wstring> Items(HWND menuWindow) {
 // The window's events, logged in the order they arrive, then handed to the real logic.
 class LoggedRxWindow : public win32::TfrmRxWindow, rx::RxWindowEvents, fields::FieldSetter {
 public:
-    LoggedRxWindow() { Create(nullptr, *this); }
+    LoggedRxWindow() { Create(nullptr, *this, pane); }
     ~LoggedRxWindow() override {
         ShowWindow(Hwnd(), SW_HIDE);
         DestroyWindow(Hwnd());
@@ -111,30 +112,40 @@ public:
         return static_cast<std::size_t>(std::count(log.begin(), log.end(), event));
     }
 
+    // Whether text collected now shows on the next tick: no hold-off left.
+    bool ShowsOnTheNextTick() {
+        const std::size_t before = pane.Text().Length();
+        flow.Collect(u"+");
+        flow.CountDownOrShow(pane);
+        return pane.Text().Length() != before;
+    }
+
     std::vector<std::string> log;
+    std::vector<std::u16string> copied;  // what the copies put into a field
+    rx::RxDocument pane;
     rx::RxTextFlow flow;
-    rx::RxWindowCore core{*this, flow, *this};
+    rx::RxWindowCore core{*this, pane, flow, *this};
 
 private:
     void RxPanelDblClick() override {
         log.push_back("double-click");
         core.RxPanelDblClick();
     }
-    void RxPanelMouseDown() override {
+    void RxPanelMouseDown(const ui::TextClick& click) override {
         log.push_back("press");
-        core.RxPanelMouseDown();
+        core.RxPanelMouseDown(click);
     }
-    void RxPanelMouseUp() override {
-        core.RxPanelMouseUp();
+    void RxPanelMouseUp(const ui::TextClick& click) override {
+        core.RxPanelMouseUp(click);
         log.push_back("release");
     }
-    void RxPanelContextMenu(rx::ScreenPoint at) override { core.PopupMenuAt(at); }
+    void PopupMenuAt(rx::ScreenPoint at) override { core.PopupMenuAt(at); }
     bool IsChecked(int command) const override { return core.IsChecked(command); }
-    void PopupMenuCommand(int command) override {
+    bool PopupMenuCommand(int command) override {
         log.push_back("command " + std::to_string(command));
-        core.MenuCommand(command);
+        return core.PopupMenuCommand(command);
     }
-    void SetField(fields::Field, std::u16string_view) override {}
+    void SetField(fields::Field, std::u16string_view text) override { copied.emplace_back(text); }
 };
 
 class RxWindowSeam : public ::testing::Test {
@@ -144,7 +155,7 @@ protected:
         pane = GetDlgItem(window.Hwnd(), rx::ids::kRxPanel);
         ASSERT_TRUE(pane);
         SetWindowPos(window.Hwnd(), HWND_TOP, 60, 60, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-        SetWindowTextW(pane, L"CQ TEST DE QQ9QQ/P K\r\n");
+        window.pane.AddRxText(u"CQ TEST DE QQ9QQ/P K\r\n");
         SetForegroundWindow(window.Hwnd());
         ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window.Hwnd(); }));
     }
@@ -204,7 +215,7 @@ TEST_F(RxWindowSeam, TheMenuReadsAsTheListenerExpects) {
 TEST_F(RxWindowSeam, TheReleaseCountsBeforeTheCommandItsMenuChose) {
     SendMessageW(pane, EM_SETSEL, 11, 18);  // QQ9QQ/P
     window.core.mnuRxEnableClick();
-    ASSERT_FALSE(window.core.ReceivingEnabled());
+    ASSERT_FALSE(window.core.IsChecked(rx::ids::kMnuRxEnable));
     g_inMenu = [](HWND) {
         PressKey(VK_DOWN);
         PressKey(VK_RETURN);
@@ -213,8 +224,8 @@ TEST_F(RxWindowSeam, TheReleaseCountsBeforeTheCommandItsMenuChose) {
     const std::string command = "command " + std::to_string(rx::ids::kMnuRxEnable);
     ASSERT_TRUE(PumpUntil([&] { return window.Logged(command) > 0; })) << "no command came from the menu";
     EXPECT_EQ(window.log, (std::vector<std::string>{"press", "menu", "release", command}));
-    EXPECT_TRUE(window.core.ReceivingEnabled());
-    EXPECT_EQ(window.flow.RxHoldOff(), 0);
+    EXPECT_TRUE(window.core.IsChecked(rx::ids::kMnuRxEnable));
+    EXPECT_TRUE(window.ShowsOnTheNextTick()) << "the release with text selected held the text back";
 }
 
 // A double-click whose release comes outside the pane still picks the word there, as in an edit;
@@ -232,8 +243,8 @@ TEST_F(RxWindowSeam, TheDoubleClicksReleaseReachesThePaneWhereverItComes) {
     WaitForRelease(2);
     EXPECT_EQ(window.log, (std::vector<std::string>{"press", "release", "double-click", "press", "menu", "release"}))
         << "the pick opens its menu inside the release's handling";
-    EXPECT_EQ(window.core.RxCopyText(), u"QQ9QQ/P");
-    EXPECT_FALSE(window.core.RxWordPick());
+    window.core.PopupMenuCommand(rx::ids::kC2);  // "Copy to Heard Callsign", the menu gone
+    EXPECT_EQ(window.copied, std::vector<std::u16string>{u"QQ9QQ/P"});
 
     // A release is logged once handled to its end: a menu it opened would be logged before it.
     Send({MoveTo(On(L"TEST")), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});

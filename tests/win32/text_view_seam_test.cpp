@@ -1,5 +1,6 @@
-// The text view against the real edit control under Wine: the same messages give the same text, rows
-// and selection; and the view's own pieces (word pick, positions, colours, menu, caret) behave as an
+// The text view against the real edit control under Wine: its document's rows are the rows an edit
+// makes of the same text, the messages other programs read a pane with answer as an edit's do, and
+// the view's own pieces (word pick, positions, keys, scrolling, colours, menu, caret) behave as an
 // edit's do.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "fakes/fake_text_view.h"
+#include "ui/text_document.h"
 #include "ui/theme_palette.h"
 #include "ui/win32/text_view.h"
 #include "ui/win32/theme_painter.h"
@@ -70,24 +73,24 @@ POINT PosFromChar(HWND window, std::size_t position) {
     return POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
 }
 
-// One message of a sequence, sent alike to an edit and to the view.
-struct Op {
-    enum Kind { SetText, SetNoText, SetSel, ReplaceSel } kind;
-    std::wstring text;
-    long long start = 0, end = 0;
-};
+std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+std::u16string Number(int n) {
+    const std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
 
-Op SetTextOp(std::wstring text) { return {Op::SetText, std::move(text)}; }
-Op SetSelOp(long long start, long long end) { return {Op::SetSel, L"", start, end}; }
-Op ReplaceOp(std::wstring text) { return {Op::ReplaceSel, std::move(text)}; }
+void SetSel(HWND window, long long start, long long end) {
+    SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+}
 
-void Send(HWND window, const Op& op) {
-    switch (op.kind) {
-    case Op::SetText: SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(op.text.c_str())); break;
-    case Op::SetNoText: SendMessageW(window, WM_SETTEXT, 0, 0); break;
-    case Op::SetSel: SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(op.start), static_cast<LPARAM>(op.end)); break;
-    case Op::ReplaceSel: SendMessageW(window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(op.text.c_str())); break;
-    }
+// A key pressed in the window, with Shift and Control as given.
+void PressKey(HWND window, UINT key, bool shift = false, bool control = false) {
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    keys[VK_CONTROL] = control ? 0x80 : 0;
+    SetKeyboardState(keys);
+    SendMessageW(window, WM_KEYDOWN, key, 0);
 }
 
 class TextViewSeam : public ::testing::Test {
@@ -111,49 +114,45 @@ protected:
     }
     void SetUp() override {
         SetWindowLongPtrW(parent, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&log));
-        edit = Child(L"EDIT", 0);
-        view = Child(ui::win32::kTextViewClass, 150);
+        edit = Child(L"EDIT", 0, nullptr);
+        ui::win32::TextViewArgs args{document};
+        view = Child(ui::win32::kTextViewClass, 150, &args);
     }
     void TearDown() override {
         DestroyWindow(edit);
         DestroyWindow(view);
         SetWindowLongPtrW(parent, GWLP_USERDATA, 0);
     }
-    HWND Child(const wchar_t* className, int y) {
+    HWND Child(const wchar_t* className, int y, ui::win32::TextViewArgs* args) {
         HWND child = CreateWindowExW(0, className, L"", kPaneStyle, 0, y, 574, 142, parent, nullptr,
-                                     GetModuleHandleW(nullptr), nullptr);
+                                     GetModuleHandleW(nullptr), args);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         return child;
     }
-
-    void Both(const Op& op) {
-        Send(edit, op);
-        Send(view, op);
+    // The same text in the edit, by its message, and in the view's document.
+    void ShowBoth(const std::wstring& text) {
+        SetWindowTextW(edit, text.c_str());
+        fakes::ShowText(document, std::u16string(text.begin(), text.end()));
     }
 
-    // Everything that the edit control answers about its text must be answered alike.
-    void ExpectSameAsEdit() {
+    // The rows of the view's document are the rows the edit control makes of the same text, and the
+    // view's text is read back as the edit's is.
+    void ExpectRowsAsEdit() {
         const std::wstring text = Text(edit);
         ASSERT_EQ(Text(view), text);
         EXPECT_EQ(SendMessageW(view, WM_GETTEXTLENGTH, 0, 0), SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
-        EXPECT_EQ(Selection(view), Selection(edit));
-        const LRESULT lines = SendMessageW(edit, EM_GETLINECOUNT, 0, 0);
-        ASSERT_EQ(SendMessageW(view, EM_GETLINECOUNT, 0, 0), lines);
-        for (WPARAM line = 0; line <= static_cast<WPARAM>(lines); ++line) {
-            EXPECT_EQ(SendMessageW(view, EM_LINEINDEX, line, 0), SendMessageW(edit, EM_LINEINDEX, line, 0)) << line;
-            EXPECT_EQ(Line(view, line), Line(edit, line)) << line;
+        const ui::TextRows& rows = document.Rows();
+        const auto lines = static_cast<std::size_t>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+        ASSERT_EQ(rows.RowCount(), lines);
+        for (std::size_t line = 0; line < lines; ++line) {
+            EXPECT_EQ(static_cast<LRESULT>(rows.RowStart(line)), SendMessageW(edit, EM_LINEINDEX, line, 0)) << line;
+            EXPECT_EQ(Wide(rows.Row(line)), Line(edit, line)) << line;
         }
         for (std::size_t position = 0; position <= text.size(); ++position) {
-            EXPECT_EQ(SendMessageW(view, EM_LINEFROMCHAR, position, 0), SendMessageW(edit, EM_LINEFROMCHAR, position, 0))
-                << position;
-            EXPECT_EQ(SendMessageW(view, EM_LINELENGTH, position, 0), SendMessageW(edit, EM_LINELENGTH, position, 0))
-                << position;
+            const std::size_t row = rows.RowOf(position);
+            EXPECT_EQ(static_cast<LRESULT>(row), SendMessageW(edit, EM_LINEFROMCHAR, position, 0)) << position;
+            EXPECT_EQ(static_cast<LRESULT>(rows.Row(row).size()), SendMessageW(edit, EM_LINELENGTH, position, 0)) << position;
         }
-        // The forms that read the selection.
-        EXPECT_EQ(SendMessageW(view, EM_LINEINDEX, static_cast<WPARAM>(-1), 0),
-                  SendMessageW(edit, EM_LINEINDEX, static_cast<WPARAM>(-1), 0));
-        EXPECT_EQ(SendMessageW(view, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0),
-                  SendMessageW(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0));
         // A buffer too small for the text.
         wchar_t small[4]{};
         wchar_t smallEdit[4]{};
@@ -165,115 +164,82 @@ protected:
     static inline HWND parent = nullptr;
     static inline HFONT font = nullptr;
     ParentLog log;
+    ui::TextDocument document;  // the view's, created before it and gone after it
     HWND edit = nullptr, view = nullptr;
 };
 
-TEST_F(TextViewSeam, SameMessagesGiveTheSameTextRowsAndSelectionAsAnEdit) {
-    const long long kEnd = 0x7FFFFFFF;  // past any end, as the pane's appends and "to the end" send it
-    const struct {
-        const char* name;
-        std::vector<Op> ops;
-    } cases[] = {
-        {"rows of a set text", {SetTextOp(L"abc def\r\nxy"), SetTextOp(L"\r\n\r\n"), SetTextOp(L"")}},
-        {"no text at all", {SetTextOp(L"CQ"), {Op::SetNoText, L""}}},
-        {"replace inside a row", {SetTextOp(L"CQ TEST"), SetSelOp(3, 7), ReplaceOp(L"DX")}},
-        {"CR LF in the inserted text makes rows", {SetTextOp(L"AB"), SetSelOp(1, 1), ReplaceOp(L"1\r\n2\r\n3")}},
-        {"a replace across rows joins them", {SetTextOp(L"one\r\ntwo\r\nthree"), SetSelOp(2, 10), ReplaceOp(L"-")}},
-        {"a whole row goes with its break", {SetTextOp(L"a\r\nb\r\nc"), SetSelOp(3, 6), ReplaceOp(L"")}},
-        {"appends as the pane makes them",
-         {SetTextOp(L""), SetSelOp(0, 0), ReplaceOp(L"CQ"), SetSelOp(kEnd, kEnd), ReplaceOp(L"\r\n"),
-          SetSelOp(4, 4), ReplaceOp(L"DE QQ9QQ"), SetSelOp(kEnd, kEnd), ReplaceOp(L"\r\n"), SetSelOp(13, 13)}},
-        {"the caret between the final CR and LF", {SetTextOp(L"CQ\r\nDE\r\n"), SetSelOp(7, 7)}},
-        {"start past end, -1 forms and clamping",
-         {SetTextOp(L"abc def\r\nxy"), SetSelOp(5, 2), SetSelOp(-1, 0), SetSelOp(3, -1), SetSelOp(0, -1),
-          SetSelOp(100, 200), ReplaceOp(L"!")}},
-        {"a backward selection replaced", {SetTextOp(L"hello world"), SetSelOp(8, 2), ReplaceOp(L"X\r\n")}},
-        {"everything selected and replaced", {SetTextOp(L"one\r\ntwo"), SetSelOp(0, -1), ReplaceOp(L"new\r\n")}},
-        {"a selection over a break", {SetTextOp(L"ab\r\ncd\r\nef"), SetSelOp(1, 5), SetSelOp(9, 3)}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (std::size_t i = 0; i < c.ops.size(); ++i) {
-            SCOPED_TRACE("after message " + std::to_string(i));
-            Both(c.ops[i]);
-            ExpectSameAsEdit();
-        }
+TEST_F(TextViewSeam, TheDocumentsRowsAreTheRowsAnEditMakesOfTheText) {
+    for (const wchar_t* text : {L"abc def\r\nxy", L"\r\n\r\n", L"", L"CQ", L"AB\r\n", L"one\r\ntwo\r\nthree",
+                                L"hello world", L"ab\r\ncd\r\nef", L"CQ\r\nDE\r\n"}) {
+        SCOPED_TRACE(std::string(text, text + wcslen(text)));
+        ShowBoth(text);
+        ExpectRowsAsEdit();
     }
 }
 
-// Many edits at random places, never splitting a CR LF pair (an edit control treats lone ones its own way).
-TEST_F(TextViewSeam, RandomEditsKeepTheViewAndAnEditAlike) {
-    const std::wstring pieces[] = {L"CQ", L" ", L"DE ", L"\r\n", L"QQ9QQ/P", L"5NN\r\n", L"\r\n\r\n", L""};
+// Rows replaced and appended at random, as the RX pane changes them, and the edit given the same
+// changes with its messages.
+TEST_F(TextViewSeam, RowChangesAtRandomKeepTheDocumentAndAnEditAlike) {
+    const std::wstring pieces[] = {L"CQ", L" ", L"DE ", L"QQ9QQ/P", L"5NN", L""};
     std::mt19937 random(7);
     auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    ShowBoth(L"");
     for (int step = 0; step < 300; ++step) {
-        const std::wstring text = Text(edit);
-        std::vector<std::size_t> places;
-        for (std::size_t p = 0; p <= text.size(); ++p)
-            if (p == 0 || p == text.size() || !(text[p - 1] == L'\r' && text[p] == L'\n')) places.push_back(p);
-        const std::size_t a = places[pick(places.size())], b = places[pick(places.size())];
-        std::wstring insert = pieces[pick(std::size(pieces))] + pieces[pick(std::size(pieces))];
-        if (text.size() > 300) insert.clear();  // keeps it short enough to compare every position
         SCOPED_TRACE("step " + std::to_string(step));
-        if (step % 50 == 0) Both(SetTextOp(insert));
-        Both(SetSelOp(static_cast<long long>(a), static_cast<long long>(b)));
-        Both(ReplaceOp(insert));
-        ExpectSameAsEdit();
+        const ui::TextRows& rows = document.Rows();
+        if (pick(3) == 0 && rows.Length() < 300) {
+            SetSel(edit, rows.Length(), rows.Length());
+            SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"\r\n"));
+            document.AppendRow();
+        } else {
+            const std::size_t row = pick(rows.RowCount());
+            const std::wstring insert = pieces[pick(std::size(pieces))] + pieces[pick(std::size(pieces))];
+            SetSel(edit, static_cast<long long>(rows.RowStart(row)), static_cast<long long>(rows.RowEnd(row)));
+            SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(insert.c_str()));
+            document.ReplaceRow(row, std::u16string(insert.begin(), insert.end()));
+        }
+        ExpectRowsAsEdit();
         if (HasFailure()) return;
     }
 }
 
-// Wine's edit control answers the selection form of EM_LINELENGTH its own way; the view answers as
-// Windows documents it: the characters of the selection's rows that lie outside the selection.
-TEST_F(TextViewSeam, LineLengthOfTheSelectionCountsWhatItsRowsHoldOutsideIt) {
+// The selection another program sets reads back as an edit's does: past the end means the end, a
+// start of -1 keeps the caret, a backward selection stays backward.
+TEST_F(TextViewSeam, SetSelMeansWhatItMeansToAnEdit) {
+    const long long kEnd = 0x7FFFFFFF;
     const struct {
         const wchar_t* text;
-        WPARAM start, end;
-        LRESULT unselected;
+        std::vector<std::pair<long long, long long>> selections;
     } cases[] = {
-        {L"abc def\r\nxy", 5, 2, 4},
-        {L"hello world", 8, 2, 5},
-        {L"ab\r\ncd\r\nef", 9, 3, 3},
-        {L"ab\r\ncd", 1, 1, 2},
+        {L"abc def\r\nxy", {{5, 2}, {-1, 0}, {3, -1}, {0, -1}, {100, 200}, {8, 8}}},
+        {L"CQ\r\nDE\r\n", {{7, 7}, {kEnd, kEnd}, {1, 5}, {9, 3}}},
+        {L"", {{0, 0}, {3, 5}, {-1, -1}}},
     };
     for (const auto& c : cases) {
-        SetWindowTextW(view, c.text);
-        SendMessageW(view, EM_SETSEL, c.start, c.end);
-        EXPECT_EQ(SendMessageW(view, EM_LINELENGTH, static_cast<WPARAM>(-1), 0), c.unselected) << c.start << " to " << c.end;
+        SCOPED_TRACE(std::string(c.text, c.text + wcslen(c.text)));
+        ShowBoth(c.text);
+        for (const auto& [start, end] : c.selections) {
+            SetSel(edit, start, end);
+            SetSel(view, start, end);
+            EXPECT_EQ(Selection(view), Selection(edit)) << start << ", " << end;
+        }
     }
-}
-
-TEST_F(TextViewSeam, TextEndingInABreakHasAnEmptyRowAfterIt) {
-    SetWindowTextW(view, L"AB\r\n");
-    EXPECT_EQ(SendMessageW(view, EM_GETLINECOUNT, 0, 0), 2);
-    EXPECT_EQ(SendMessageW(view, EM_LINEINDEX, 1, 0), 4);
-    EXPECT_EQ(SendMessageW(view, EM_LINELENGTH, 4, 0), 0);
-    EXPECT_EQ(SendMessageW(view, EM_LINEFROMCHAR, 4, 0), 1);
-    EXPECT_EQ(Line(view, 1), L"");
-    SetWindowTextW(view, L"");
-    EXPECT_EQ(SendMessageW(view, EM_GETLINECOUNT, 0, 0), 1) << "an empty text is one empty row";
 }
 
 // A contest weekend's text: appends at the end must not slow down with what is already there.
 TEST_F(TextViewSeam, TwoMegabytesStillTakeAppends) {
-    std::wstring big;
-    const std::wstring row = std::wstring(58, L'K') + L"\r\n";
+    std::u16string big;
+    const std::u16string row = std::u16string(58, u'K') + u"\r\n";
     while (big.size() < 2u * 1024 * 1024) big += row;
-    SetWindowTextW(view, big.c_str());
-    const LRESULT rowsBefore = SendMessageW(view, EM_GETLINECOUNT, 0, 0);
-    const std::wstring append = L"QQ9QQ/P 5NN 001\r\n";
-    for (int i = 0; i < 5000; ++i) {
-        SendMessageW(view, EM_SETSEL, static_cast<WPARAM>(-1), 0);
-        SendMessageW(view, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
-        SendMessageW(view, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(append.c_str()));
-        SendMessageW(view, EM_SCROLLCARET, 0, 0);
-    }
+    fakes::ShowText(document, big);
+    const std::size_t rowsBefore = document.Rows().RowCount();
+    const std::u16string append = u"QQ9QQ/P 5NN 001\r\n";
+    for (int i = 0; i < 5000; ++i) fakes::AppendText(document, append);
     const auto length = static_cast<std::size_t>(SendMessageW(view, WM_GETTEXTLENGTH, 0, 0));
     EXPECT_EQ(length, big.size() + 5000 * append.size());
-    EXPECT_EQ(SendMessageW(view, EM_GETLINECOUNT, 0, 0), rowsBefore + 5000);
-    EXPECT_EQ(Line(view, static_cast<WPARAM>(rowsBefore + 4998)), L"QQ9QQ/P 5NN 001");
-    EXPECT_EQ(SendMessageW(view, EM_LINEINDEX, static_cast<WPARAM>(rowsBefore + 4999), 0),
-              static_cast<LRESULT>(length));
+    EXPECT_EQ(document.Rows().RowCount(), rowsBefore + 5000);
+    EXPECT_EQ(document.Rows().Row(rowsBefore + 4998), u"QQ9QQ/P 5NN 001");
+    EXPECT_EQ(document.Rows().RowStart(rowsBefore + 4999), length);
     EXPECT_EQ(Selection(view), std::make_pair(static_cast<DWORD>(length), static_cast<DWORD>(length)));
 }
 
@@ -287,18 +253,15 @@ std::vector<std::uint32_t> Pixels(HWND window) {
 // A view scrolled to its end moves the rows already drawn when rows are added, and paints only the
 // new ones: the picture must be the one a paint of the whole view gives.
 TEST_F(TextViewSeam, AppendsAtTheEndPaintAsAWholeRepaintWould) {
-    std::wstring text;
-    for (int row = 0; row < 30; ++row) text += L"CQ TEST DE QQ" + std::to_wstring(row) + L"QQ/P 5NN\r\n";
-    SetWindowTextW(view, text.c_str());
-    const std::vector<std::wstring> appends = {L"TU 5NN\r\n", L"QQ9", L"QQ/P\r\nDE", L" OK1AB\r\n\r\n\r\n", L"K\r\n",
-                                               L"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n"};
-    SendMessageW(view, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
-    SendMessageW(view, EM_SCROLLCARET, 0, 0);
+    std::u16string text;
+    for (int row = 0; row < 30; ++row) text += u"CQ TEST DE QQ" + Number(row) + u"QQ/P 5NN\r\n";
+    fakes::ShowText(document, text);
+    const std::vector<std::u16string> appends = {u"TU 5NN\r\n", u"QQ9", u"QQ/P\r\nDE", u" OK1AB\r\n\r\n\r\n", u"K\r\n",
+                                                 u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n"};
+    fakes::AppendText(document, u"");
     UpdateWindow(view);
-    for (const std::wstring& append : appends) {
-        SendMessageW(view, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
-        SendMessageW(view, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(append.c_str()));
-        SendMessageW(view, EM_SCROLLCARET, 0, 0);
+    for (const std::u16string& append : appends) {
+        fakes::AppendText(document, append);
         UpdateWindow(view);
         const std::vector<std::uint32_t> scrolled = Pixels(view);
         InvalidateRect(view, nullptr, FALSE);
@@ -325,8 +288,7 @@ TEST_F(TextViewSeam, DoubleClickSelectsTheWordUnderTheMouse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.text, c.text + wcslen(c.text)) << " at " << c.at);
-        SetWindowTextW(view, c.text);
-        SendMessageW(view, EM_SETSEL, 0, 0);
+        fakes::ShowText(document, std::u16string(c.text, c.text + wcslen(c.text)));
         POINT at{};
         if (c.at < wcslen(c.text)) {
             // The middle of the character's cell.
@@ -341,57 +303,57 @@ TEST_F(TextViewSeam, DoubleClickSelectsTheWordUnderTheMouse) {
     }
 }
 
+// A click on a character's top left puts the caret before it, wherever the view is scrolled to.
 TEST_F(TextViewSeam, PositionsAndCharactersRoundTrip) {
-    std::wstring text;
-    for (int row = 0; row < 20; ++row) text += L"CQ\tTEST DE QQ" + std::to_wstring(row) + L"QQ/P\r\n";
-    text += std::wstring(300, L'W') + L" END";
-    SetWindowTextW(view, text.c_str());
+    std::u16string text;
+    for (int row = 0; row < 20; ++row) text += u"CQ\tTEST DE QQ" + Number(row) + u"QQ/P\r\n";
+    text += std::u16string(300, u'W') + u" END";
+    fakes::ShowText(document, text);
     RECT client{};
     GetClientRect(view, &client);
+    const int rowHeight = PosFromChar(view, document.Rows().RowStart(1)).y - PosFromChar(view, 0).y;
+    ASSERT_GT(rowHeight, 0);
+    auto click = [&](POINT at) {
+        SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        SendMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        return document.Caret();
+    };
     auto roundTrips = [&](const char* how) {
         SCOPED_TRACE(how);
         int checked = 0;
         for (std::size_t p = 0; p < text.size(); ++p) {
-            if (text[p] == L'\n') continue;  // inside a break: shown where its CR is
+            if (text[p] == u'\n') continue;  // inside a break: shown where its CR is
             const POINT at = PosFromChar(view, p);
-            if (!PtInRect(&client, at)) continue;
-            const auto row = static_cast<WORD>(SendMessageW(view, EM_LINEFROMCHAR, p, 0));
-            EXPECT_EQ(SendMessageW(view, EM_CHARFROMPOS, 0, MAKELPARAM(at.x, at.y)), MAKELONG(p, row)) << p;
+            // Only where a click brings nothing into view: whole rows, clear of the sides.
+            if (at.y < 0 || at.y + rowHeight > client.bottom || at.x < 5 || at.x > client.right - 8) continue;
+            EXPECT_EQ(click(POINT{at.x, at.y + 3}), p);
             ++checked;
         }
         EXPECT_GT(checked, 20);
     };
     roundTrips("at the top");
-    SendMessageW(view, EM_LINESCROLL, 0, 5);
-    EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), 5);
-    EXPECT_EQ(PosFromChar(view, static_cast<std::size_t>(SendMessageW(view, EM_LINEINDEX, 5, 0))).y, 0);
+    for (int row = 0; row < 5; ++row) SendMessageW(view, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(PosFromChar(view, document.Rows().RowStart(5)).y, 0);
     roundTrips("five rows down");
-    SendMessageW(view, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
-    SendMessageW(view, EM_SCROLLCARET, 0, 0);
+    PressKey(view, VK_END, false, true);
+    PressKey(view, 0);
     EXPECT_LT(PosFromChar(view, text.size() - 300).x, 0) << "scrolled right to the end of the long row";
     roundTrips("at the end of the long row");
 
     // The edit control's answers at the edges.
     EXPECT_EQ(SendMessageW(view, EM_POSFROMCHAR, text.size(), 0), -1) << "no character at the end";
-    EXPECT_EQ(SendMessageW(view, EM_CHARFROMPOS, 0, MAKELPARAM(-5, -5)), -1) << "outside the window";
-    SetWindowTextW(view, L"CQ\r\nDE");
+    fakes::ShowText(document, u"CQ\r\nDE");
     const POINT afterQ = PosFromChar(view, 2);
     EXPECT_GT(afterQ.x, PosFromChar(view, 1).x) << "a break shows where its row ends";
     EXPECT_EQ(PosFromChar(view, 3).x, afterQ.x);
-    EXPECT_EQ(SendMessageW(view, EM_CHARFROMPOS, 0, MAKELPARAM(400, afterQ.y + 2)), MAKELONG(2, 0))
-        << "right of a row: its end";
+    EXPECT_EQ(click(POINT{400, afterQ.y + 2}), 2u) << "right of a row: its end";
 }
 
 // The same keys move the caret and the selection as in an edit; Shift is read from the keyboard state.
 TEST_F(TextViewSeam, KeysMoveTheCaretAsInAnEdit) {
     auto press = [&](UINT key, bool shift, bool control) {
-        BYTE keys[256]{};
-        GetKeyboardState(keys);
-        keys[VK_SHIFT] = shift ? 0x80 : 0;
-        keys[VK_CONTROL] = control ? 0x80 : 0;
-        SetKeyboardState(keys);
-        SendMessageW(edit, WM_KEYDOWN, key, 0);
-        SendMessageW(view, WM_KEYDOWN, key, 0);
+        PressKey(edit, key, shift, control);
+        PressKey(view, key, shift, control);
     };
     const struct {
         const char* name;
@@ -413,8 +375,9 @@ TEST_F(TextViewSeam, KeysMoveTheCaretAsInAnEdit) {
         {"shift page up", VK_PRIOR, true, false},
         {"control home", VK_HOME, false, true},
     };
-    Both(SetTextOp(L"XXXX XXXX\r\nXXXXXXX\r\nXX\r\nXXXXXXXXXXXX"));
-    Both(SetSelOp(2, 2));
+    ShowBoth(L"XXXX XXXX\r\nXXXXXXX\r\nXX\r\nXXXXXXXXXXXX");
+    SetSel(edit, 2, 2);
+    SetSel(view, 2, 2);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         press(step.key, step.shift, step.control);
@@ -424,7 +387,7 @@ TEST_F(TextViewSeam, KeysMoveTheCaretAsInAnEdit) {
 }
 
 TEST_F(TextViewSeam, MouseClickDragAndShiftClickSelect) {
-    SetWindowTextW(view, L"CQ TEST DE QQ9QQ/P\r\n5NN 001");
+    fakes::ShowText(document, u"CQ TEST DE QQ9QQ/P\r\n5NN 001");
     auto at = [&](std::size_t position) {
         const POINT point = PosFromChar(view, position);
         return MAKELPARAM(point.x, point.y + 3);
@@ -447,36 +410,34 @@ TEST_F(TextViewSeam, ScrollBarsFollowTheRowsAndTheWidestRowSeen) {
         GetScrollInfo(view, which, &info);
         return info;
     };
-    std::wstring text;
-    for (int row = 0; row < 40; ++row) text += L"CQ TEST\r\n";
-    SetWindowTextW(view, text.c_str());
+    std::u16string text;
+    for (int row = 0; row < 40; ++row) text += u"CQ TEST\r\n";
+    fakes::ShowText(document, text);
     const SCROLLINFO top = bar(SB_VERT);
     EXPECT_EQ(top.nMax, 40) << "40 rows and the empty one after the last break";
     EXPECT_EQ(top.nPos, 0);
     EXPECT_GT(top.nPage, 3u);
-    SendMessageW(view, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
-    SendMessageW(view, EM_SCROLLCARET, 0, 0);
+    PressKey(view, VK_END, false, true);
+    PressKey(view, 0);
     EXPECT_EQ(bar(SB_VERT).nPos, 41 - static_cast<int>(top.nPage)) << "the caret's row at the bottom";
-    EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), bar(SB_VERT).nPos);
+    EXPECT_EQ(PosFromChar(view, document.Rows().RowStart(static_cast<std::size_t>(bar(SB_VERT).nPos))).y, 0);
     SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
     EXPECT_LT(bar(SB_VERT).nPos, 41 - static_cast<int>(top.nPage)) << "the wheel scrolls up";
     SendMessageW(view, WM_VSCROLL, SB_TOP, 0);
-    EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    EXPECT_EQ(bar(SB_VERT).nPos, 0);
+    EXPECT_EQ(PosFromChar(view, 0).y, 0);
 
     const int narrow = bar(SB_HORZ).nMax;
-    const std::wstring wide = std::wstring(200, L'W') + L"\r\n";
-    SendMessageW(view, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+    fakes::AppendText(document, std::u16string(200, u'W') + u"\r\n");
     const int widest = bar(SB_HORZ).nMax;
     EXPECT_GT(widest, narrow + 1000) << "a wider row widens the range";
-    SendMessageW(view, EM_SETSEL, text.size(), static_cast<LPARAM>(text.size() + wide.size()));
-    SendMessageW(view, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+    document.ReplaceRow(40, u"");
     EXPECT_EQ(bar(SB_HORZ).nMax, widest) << "and it stays when the row goes";
 }
 
 // The parent colours the view with the message a read-only edit sends, and the theme takes it as a field.
 TEST_F(TextViewSeam, ColoursComeFromTheParentAsForAReadOnlyEdit) {
-    SetWindowTextW(edit, L"CQ");
-    SetWindowTextW(view, L"CQ");
+    ShowBoth(L"CQ");
     RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     ASSERT_TRUE(log.colourMessage.count(edit));
     EXPECT_EQ(log.colourMessage[view], log.colourMessage[edit]);
@@ -491,7 +452,7 @@ TEST_F(TextViewSeam, ColoursComeFromTheParentAsForAReadOnlyEdit) {
 }
 
 TEST_F(TextViewSeam, RightButtonRaisesTheParentsMenuAndKeepsTheSelection) {
-    SetWindowTextW(view, L"CQ TEST");
+    fakes::ShowText(document, u"CQ TEST");
     SendMessageW(view, EM_SETSEL, 3, 7);
     SendMessageW(view, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 5));
     SendMessageW(view, WM_RBUTTONUP, 0, MAKELPARAM(10, 5));
@@ -500,7 +461,7 @@ TEST_F(TextViewSeam, RightButtonRaisesTheParentsMenuAndKeepsTheSelection) {
 }
 
 TEST_F(TextViewSeam, CopyTakesTheSelectionAndControlATheWholeText) {
-    SetWindowTextW(view, L"CQ\r\nDE QQ9QQ");
+    fakes::ShowText(document, u"CQ\r\nDE QQ9QQ");
     SendMessageW(view, EM_SETSEL, 1, 6);
     SendMessageW(view, WM_COPY, 0, 0);
     ASSERT_TRUE(OpenClipboard(parent));
@@ -515,7 +476,7 @@ TEST_F(TextViewSeam, CopyTakesTheSelectionAndControlATheWholeText) {
 
 // A caret shows at the selection's end while the view has the focus, and can be hidden as an edit's can.
 TEST_F(TextViewSeam, CaretShowsWhileFocused) {
-    SetWindowTextW(view, L"CQ\r\nDE QQ9QQ");
+    fakes::ShowText(document, u"CQ\r\nDE QQ9QQ");
     SendMessageW(view, EM_SETSEL, 1, 6);
     SetForegroundWindow(parent);
     SetFocus(view);

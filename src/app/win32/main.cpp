@@ -9,6 +9,7 @@
 #include "app/win32/frm_main.h"
 #include "app/win32/frm_settings.h"
 #include "platform/win32/win32_platform.h"
+#include "rx/rx_document.h"
 #include "rx/win32/frm_rx_window.h"
 #include "ui/theme_palette.h"
 #include "platform/win32/exception_boundary.h"
@@ -66,15 +67,16 @@ int Run() {
     ui::win32::RegisterTextViewClass();
 
     // Destroyed in reverse order: the core inside the main window goes before the RX window it
-    // writes to and the platform it uses.
+    // writes to and the platform it uses, and the RX pane's text after both.
     Win32Platform platform;
+    rx::RxDocument rxPanel;
     TfrmRxWindow frmRxWindow;
-    TfrmMain frmMain(platform, {frmRxWindow, frmRxWindow.Pane()});
+    TfrmMain frmMain(platform, {frmRxWindow, rxPanel});
     TfrmSettings frmSettings(platform.profile, platform.module);
     app::FormSettings rxWindowSettings(platform.profile, platform.module, app::SettingsForm::Rx);
     RunStep([&] { frmMain.Create(); });
     RunStep([&] { frmSettings.Create(frmMain.Hwnd()); });
-    RunStep([&] { frmRxWindow.Create(frmMain.Hwnd(), frmMain.Core().RxWindow(), &rxWindowSettings); });
+    RunStep([&] { frmRxWindow.Create(frmMain.Hwnd(), frmMain.Core().RxWindow(), rxPanel, &rxWindowSettings); });
     frmMain.SetOtherWindows(&frmRxWindow, &frmSettings);
     ShowWindow(frmMain.Hwnd(), StartupShowCommand());
     UpdateWindow(frmMain.Hwnd());

@@ -13,7 +13,7 @@ HWND CreateControl(const ControlArgs& args) {
     HWND control = CreateWindowExW(args.exStyle, args.className, args.text, WS_CHILD | WS_VISIBLE | args.style,
                                    args.x, args.y, args.width, args.height, args.parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), GetModuleHandleW(nullptr),
-                                   nullptr);
+                                   args.param);
     HFONT font = args.font ? args.font : reinterpret_cast<HFONT>(SendMessageW(args.parent, WM_GETFONT, 0, 0));
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;

@@ -17,6 +17,7 @@ struct ControlArgs {
     HWND parent = nullptr;  // must be set
     int id = 0;
     HFONT font = nullptr;   // the parent's font when left empty
+    void* param = nullptr;  // what the control's class takes at its creation
 };
 
 // A visible child window; WS_CHILD | WS_VISIBLE are added to the style.

@@ -1,25 +1,31 @@
-// A read-only multi-line text window that answers the edit control's messages, at a cost that follows
-// the change rather than the size of the text.
+// A read-only multi-line window over a TextDocument: it paints the document's rows that show,
+// scrolls, and takes the mouse and keys; other programs read it with the edit control's messages.
 #pragma once
 
 #include <windows.h>
 
-#include <cstddef>
-#include <string>
+#include "ui/row_marks.h"
+#include "ui/text_document.h"
+#include "ui/text_view_events.h"
 
 namespace corvane::ui::win32 {
 
 inline constexpr const wchar_t* kTextViewClass = L"CorvaneTextView";
 
-// Registers the class once. Its windows take the styles of a read-only multi-line edit (WS_HSCROLL,
-// WS_VSCROLL; ES_READONLY and ES_NOHIDESEL mean what they mean there) and answer, with the edit
-// control's meaning: WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH, WM_SETFONT, WM_GETFONT, WM_COPY,
-// EM_GETSEL, EM_SETSEL, EM_REPLACESEL, EM_GETLINECOUNT, EM_LINEINDEX, EM_LINELENGTH, EM_GETLINE,
-// EM_LINEFROMCHAR, EM_POSFROMCHAR, EM_CHARFROMPOS, EM_SCROLLCARET, EM_GETFIRSTVISIBLELINE,
-// EM_LINESCROLL and EM_SETLIMITTEXT (accepted; there is no limit). It sends no notifications.
-void RegisterTextViewClass();
+// What a view shows and whom it tells, given as the creation's last argument (lpParam); each
+// outlives the window, and only the document is required.
+struct TextViewArgs {
+    TextDocument& document;
+    TextViewListener* listener = nullptr;
+    const RowMarks* marks = nullptr;
+};
 
-// Characters [from, to) of a view of this process, read without copying the rest of the text.
-std::u16string TextViewRange(HWND view, std::size_t from, std::size_t to);
+// Registers the class once. Its windows take the styles of a read-only multi-line edit (WS_HSCROLL,
+// WS_VSCROLL; ES_READONLY and ES_NOHIDESEL mean what they mean there). They answer, with the edit
+// control's meaning, the messages another program (a test driver, a screen reader) reads a pane
+// with: WM_GETTEXT, WM_GETTEXTLENGTH, EM_GETSEL, EM_SETSEL and EM_POSFROMCHAR; besides them
+// WM_SETFONT, WM_GETFONT and WM_COPY. WM_SETTEXT is refused: the text is the document's. They send
+// no notifications; their right button's WM_CONTEXTMENU goes on to the parent.
+void RegisterTextViewClass();
 
 }  // namespace corvane::ui::win32

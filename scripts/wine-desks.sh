@@ -26,27 +26,14 @@ trap corvane_desks_cleanup EXIT
 
 corvane_desk_json="{\"id\": \"0\", \"slots\": 1}"
 for ((corvane_desk = 1; corvane_desk < corvane_desk_count; corvane_desk++)); do
-  corvane_fd_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 "${CORVANE_SCREEN:-1280x900x24}" -nolisten tcp \
-    3>"$corvane_fd_file" >"$corvane_root/build/xvfb-desk$corvane_desk.log" 2>&1 &
-  corvane_desk_xvfbs+=($!)
-  for _ in $(seq 100); do
-    [[ -s $corvane_fd_file ]] && break
-    sleep 0.1
-  done
-  if [[ ! -s $corvane_fd_file ]]; then
-    echo "wine-desks: Xvfb of desk $corvane_desk did not start" >&2
-    return 1
-  fi
-  export "CORVANE_DESK_${corvane_desk}_DISPLAY=:$(tr -dc 0-9 <"$corvane_fd_file")"
+  corvane_start_xvfb "$corvane_root/build/xvfb-desk$corvane_desk.log" || return 1
+  corvane_desk_xvfbs+=("$corvane_started_pid")
+  export "CORVANE_DESK_${corvane_desk}_DISPLAY=$corvane_started_display"
   export "CORVANE_DESK_${corvane_desk}_PREFIX=$WINEPREFIX-desk$corvane_desk"
-  rm -f "$corvane_fd_file"
   corvane_prefix_var=CORVANE_DESK_${corvane_desk}_PREFIX
   mkdir -p "${!corvane_prefix_var}"
-  # As for desk 0 (wine-env.sh): a server that stays up, and the prefix's services started with their
-  # output away from any pipe.
-  WINEPREFIX=${!corvane_prefix_var} "${corvane_server[@]}" >/dev/null 2>&1 </dev/null
-  WINEPREFIX=${!corvane_prefix_var} wineboot -i >/dev/null 2>&1 </dev/null
+  # As desk 0 is (wine-env.sh), on the desk's own display.
+  DISPLAY=$corvane_started_display WINEPREFIX=${!corvane_prefix_var} corvane_boot_prefix
   corvane_desk_json+=", {\"id\": \"$corvane_desk\", \"slots\": 1}"
 done
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"desks": [%s]}]}\n' "$corvane_desk_json" \

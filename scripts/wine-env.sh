@@ -20,26 +20,34 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX" "$corvane_root/build"
 
+# Starts a headless X server on a free display: sets corvane_started_display and corvane_started_pid.
+# -displayfd lets Xvfb pick a free display number and tells us once it accepts connections.
+corvane_start_xvfb() {
+  local log=$1 fd_file
+  fd_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 "${CORVANE_SCREEN:-1280x900x24}" -nolisten tcp 3>"$fd_file" >"$log" 2>&1 &
+  corvane_started_pid=$!
+  for _ in $(seq 100); do
+    [[ -s $fd_file ]] && break
+    sleep 0.1
+  done
+  if [[ ! -s $fd_file ]]; then
+    echo "wine-env: Xvfb did not start (see $log)" >&2
+    kill "$corvane_started_pid" 2>/dev/null
+    rm -f "$fd_file"
+    return 1
+  fi
+  corvane_started_display=":$(tr -dc 0-9 <"$fd_file")"
+  rm -f "$fd_file"
+}
+
 corvane_xvfb_pid=""
 if [[ -n ${CORVANE_DISPLAY:-} ]]; then
   export DISPLAY="$CORVANE_DISPLAY"
 elif [[ -z ${DISPLAY:-} || $corvane_headless == 1 ]]; then
-  # -displayfd lets Xvfb pick a free display number and tells us once it accepts connections.
-  corvane_xvfb_fd_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 "${CORVANE_SCREEN:-1280x900x24}" -nolisten tcp \
-    3>"$corvane_xvfb_fd_file" >"$corvane_root/build/xvfb.log" 2>&1 &
-  corvane_xvfb_pid=$!
-  for _ in $(seq 100); do
-    [[ -s $corvane_xvfb_fd_file ]] && break
-    sleep 0.1
-  done
-  if [[ ! -s $corvane_xvfb_fd_file ]]; then
-    echo "wine-env: Xvfb did not start (see build/xvfb.log)" >&2
-    kill "$corvane_xvfb_pid" 2>/dev/null
-    return 1 2>/dev/null || exit 1
-  fi
-  export DISPLAY=":$(tr -dc 0-9 <"$corvane_xvfb_fd_file")"
-  rm -f "$corvane_xvfb_fd_file"
+  corvane_start_xvfb "$corvane_root/build/xvfb.log" || { return 1 2>/dev/null || exit 1; }
+  corvane_xvfb_pid=$corvane_started_pid
+  export DISPLAY=$corvane_started_display
 fi
 
 corvane_wine_cleanup() {
@@ -66,10 +74,14 @@ fi
 # The first Wine process of a prefix starts Wine's service processes, and they keep its standard
 # output open. Starting them here with output to /dev/null, under a wineserver that stays up until
 # cleanup, keeps any later runner that reads a Wine program's output through a pipe from waiting for ever.
-"${corvane_server[@]}" >/dev/null 2>&1 </dev/null
-wineboot -i >/dev/null 2>&1 </dev/null
-# The display scale. Wine 8 reads the user's LogPixels as each program starts (so no restart is needed,
+# The display scale: Wine 8 reads the user's LogPixels as each program starts (so no restart is needed,
 # and every program of the prefix has that DPI); it scales nothing for a program that is not DPI-aware.
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${CORVANE_LOGPIXELS:-96}" /f \
-  >/dev/null 2>&1 </dev/null
+# For the prefix in WINEPREFIX.
+corvane_boot_prefix() {
+  "${corvane_server[@]}" >/dev/null 2>&1 </dev/null
+  wineboot -i >/dev/null 2>&1 </dev/null
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${CORVANE_LOGPIXELS:-96}" /f \
+    >/dev/null 2>&1 </dev/null
+}
+corvane_boot_prefix
 export CORVANE_WINE_ENV=ready

@@ -77,11 +77,14 @@ fi
 # The display scale: Wine 8 reads the user's LogPixels as each program starts (so no restart is needed,
 # and every program of the prefix has that DPI); it scales nothing for a program that is not DPI-aware.
 # For the prefix in WINEPREFIX.
+# Then the desk keeper (tools/desk_keeper), once built, holds the prefix's desktop for the whole run.
+corvane_keeper="$corvane_root/build/windows/tools/desk_keeper/corvane_desk_keeper.exe"
 corvane_boot_prefix() {
   "${corvane_server[@]}" >/dev/null 2>&1 </dev/null
   wineboot -i >/dev/null 2>&1 </dev/null
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${CORVANE_LOGPIXELS:-96}" /f \
     >/dev/null 2>&1 </dev/null
+  if [[ -x $corvane_keeper ]]; then wine "$corvane_keeper" >/dev/null 2>&1 </dev/null & fi
 }
 corvane_boot_prefix
 export CORVANE_WINE_ENV=ready

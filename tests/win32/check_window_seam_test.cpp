@@ -207,6 +207,21 @@ TEST_F(CheckWindowSeam, EnterOnTheSelectedRowPicksIt) {
     EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallHRD, u"DL1ABD"}}));
 }
 
+// Brought to the front, the window gives the keyboard to a list with a row selected; Tab goes to the
+// other list, whose first row Enter then picks.
+TEST_F(CheckWindowSeam, ActivatedItsListsTakeTheKeyboardAndTabGoesFromOneToTheOther) {
+    Loaded();
+    Type(u"DL1ABX");
+    ASSERT_TRUE(e2e::BringToFront(window.Hwnd()));
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == containing; })) << "no list has the keyboard";
+    e2e::PressKey(VK_TAB);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == oneOff; })) << "Tab stayed in the first list";
+    EXPECT_EQ(SendMessageW(oneOff, LB_GETCURSEL, 0, 0), 0);
+    e2e::PressKey(VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return !fields.set.empty(); })) << "Enter did not pick";
+    EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallHRD, u"DL1ABC"}}));
+}
+
 TEST_F(CheckWindowSeam, AMissingFileIsOneLineAndNoFileIsNothing) {
     const std::wstring missing = folder.Path() + L"\\gone.scp";
     core.SetCheckFile(std::u16string(missing.begin(), missing.end()));

@@ -28,11 +28,13 @@ constexpr int kFieldIds[] = {ids::kEdCallHRD, ids::kEdNR1, ids::kEdCallWKD, ids:
 
 }  // namespace
 
-TfrmMain::TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow)
+TfrmMain::TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow, TfrmCheckWindow& checkWindow)
     : menuMarks_(app::kMarkedMenuItems),
+      checkWindow_(checkWindow),
       core_({platform.windows, platform.profile, platform.module, platform.shell, platform.boxes, platform.processes,
-             platform.tcp, platform.files, platform.background, platform.clock},
-            {.host = *this, .fields = *this, .placed = *this, .skimmer = *this}, rxWindow) {}
+             platform.tcp, platform.files, platform.background, platform.clock, platform.stamps, platform.checkWorker},
+            {.host = *this, .fields = *this, .placed = *this, .skimmer = *this}, rxWindow,
+            {.view = checkWindow, .host = *this}) {}
 
 void TfrmMain::Create() {
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kMainClass),
@@ -154,6 +156,7 @@ void TfrmMain::OnCommand(int id, int code, HWND control) {
         case ids::kMenuStartMrp40: core_.S1Click(); break;
         case ids::kMenuStartSkimmer: core_.S2Click(); break;
         case ids::kMenuSettings: S3Click(); break;
+        case ids::kMenuCheck: S4Click(); break;
         default: break;
     }
 }
@@ -220,5 +223,12 @@ void TfrmMain::ShowMenuMark(int commandId, ui::LightMark mark) {
 }
 
 void TfrmMain::EndProgram() { DestroyWindow(Hwnd()); }
+
+void TfrmMain::OfferCheckWindow(bool offered) {
+    const UINT wanted = offered ? MF_ENABLED : MF_GRAYED;
+    // The item's state before; the bar is drawn again only when it changes.
+    const BOOL was = EnableMenuItem(GetMenu(Hwnd()), ids::kMenuCheck, MF_BYCOMMAND | wanted);
+    if (was != static_cast<BOOL>(wanted)) DrawMenuBar(Hwnd());
+}
 
 }  // namespace corvane::win32

@@ -41,7 +41,7 @@ AppCore::AppCore(const PlatformServices& platform, const MainWindowParts& mainWi
       checkHost_(checkWindow.host),
       checkLoader_(platform.checkWorker, platform.stamps, platform.files),
       check_(checkWindow.view, panel_, checkLoader_),
-      followers_(keeper_, check_) {
+      followers_(keeper_, check_, checkWindow.host) {
     panel_.SetRecord(followers_);
 }
 

@@ -93,6 +93,8 @@ public:
     // CheckFileUser: from the settings window's creation and each of its closes. The lists and the
     // menu item follow; an emptied path hides the Check window.
     void UseCheckFile(std::u16string path) override;
+    // The message CheckWindowHost::PostCheckLookUp asked for: the callsign typed last looked up.
+    void CheckLookUp() { followers_.LookUpWaiting(); }
 
 private:
     // logger::WatchHost

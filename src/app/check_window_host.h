@@ -15,6 +15,9 @@ public:
     virtual void ShowOrHideCheckWindow() = 0;
     // Hidden with nothing stored, as when the check file is taken away.
     virtual void HideCheckWindow() = 0;
+    // AppCore::CheckLookUp is to run once the message being handled has returned and what is
+    // queued before it has run: false when that cannot be asked for.
+    virtual bool PostCheckLookUp() = 0;
 };
 
 // The Check window as the core is given it: its lists for the check's logic, and the window itself.

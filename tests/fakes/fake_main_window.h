@@ -52,6 +52,10 @@ public:
     void OfferCheckWindow(bool offered) override { checkOffered = offered; }
     void ShowOrHideCheckWindow() override { checkWindowShown = !checkWindowShown; }
     void HideCheckWindow() override { checkWindowShown = false; }
+    bool PostCheckLookUp() override {
+        ++checkLookUpsPosted;
+        return postingCheckLookUps;
+    }
 
     // The main window as the core is given it.
     app::MainWindowParts Parts() { return {.host = *this, .fields = *this, .placed = *this, .skimmer = *this}; }
@@ -70,6 +74,8 @@ public:
     int rxWindowShown = 0;
     bool checkOffered = true;  // as the menu bar is built
     bool checkWindowShown = false;
+    int checkLookUpsPosted = 0;  // the test runs the message, as the window's loop would
+    bool postingCheckLookUps = true;
     bool ended = false;
     ui::TopLeft at{};
 };

@@ -1,6 +1,7 @@
 // The check over the application core: the settings window hands the check file on, a callsign typed
-// is looked up once its push is done, the logger watch's tick delivers the file read, and a pick from
-// the lists reaches the field and the logger; with no file set, nothing of it shows.
+// is looked up once the message that pushed it has been handled, the logger watch's tick delivers the
+// file read, and a pick from the lists reaches the field and the logger; with no file set, nothing of
+// it shows.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -41,6 +42,14 @@ protected:
         core.FormCreate();
         settings.FormCreate(fields);
     }
+    // Keys typed into the field, each handled as the window's loop handles it: the key's message,
+    // then the lookup it posted.
+    void Type(Field field, std::u16string_view keys) {
+        for (char16_t key : keys) {
+            window.Type(core.Panel(), field, std::u16string(1, key));
+            core.CheckLookUp();
+        }
+    }
     // The listener sets the path in the settings window and closes it.
     void CloseSettingsWith(std::u16string path) {
         fields.paths[SettingPlace::EdPathCheckFile] = std::move(path);
@@ -54,7 +63,7 @@ protected:
 
 TEST_F(AppCoreCheckTest, WithNoFileSetNothingIsReadNorShownAndTheMenuItemIsGreyed) {
     EXPECT_FALSE(window.checkOffered);
-    window.Type(core.Panel(), Field::CallHRD, u"dl1ab");
+    Type(Field::CallHRD, u"dl1ab");
     core.Timer1Timer();
     core.S4Click();
     EXPECT_EQ(desktop.TextOf(tree.heardCall), u"DL1AB");
@@ -95,7 +104,7 @@ TEST_F(AppCoreCheckTest, TheWatchTickDeliversTheFileReadAndTheCallTypedIsLookedU
     checkWorker.holding = true;
     CloseSettingsWith(kScp);
     EXPECT_EQ(checkView.status, u"Reading the check file ...");
-    window.Type(core.Panel(), Field::CallWKD, u"q0xy");
+    Type(Field::CallWKD, u"q0xy");
     core.Timer1Timer();
     EXPECT_EQ(checkView.Containing(), Rows{}) << "read, not delivered yet";
     checkWorker.RunJobs();
@@ -107,7 +116,7 @@ TEST_F(AppCoreCheckTest, TheWatchTickDeliversTheFileReadAndTheCallTypedIsLookedU
 TEST_F(AppCoreCheckTest, TypingACallAfterItsPushFillsTheListsAndAPickReachesTheLogger) {
     CloseSettingsWith(kScp);
     core.Timer1Timer();
-    window.Type(core.Panel(), Field::CallHRD, u"dl1abx");
+    Type(Field::CallHRD, u"dl1abx");
     EXPECT_EQ(desktop.TextOf(tree.heardCall), u"DL1ABX");
     EXPECT_EQ(checkView.Containing(), Rows{});
     EXPECT_EQ(checkView.OneOff(), (Rows{u"DL1ABC", u"DL1ABD"}));
@@ -120,8 +129,38 @@ TEST_F(AppCoreCheckTest, TypingACallAfterItsPushFillsTheListsAndAPickReachesTheL
     EXPECT_EQ(checkView.focusReturned, 1);
 
     core.Panel().ClearField(Field::CallHRD);
-    window.Type(core.Panel(), Field::CallHRD, u"k1abc");
+    Type(Field::CallHRD, u"k1abc");
     EXPECT_EQ(checkView.status, u"not in the check file");
+}
+
+// A keystroke's message ends with its push; the lookup is the next message, one for all the changes
+// of a message, and it looks up the callsign changed last.
+TEST_F(AppCoreCheckTest, TheLookUpFollowsTheMessageThatPushedTheChange) {
+    CloseSettingsWith(kScp);
+    core.Timer1Timer();
+    window.Type(core.Panel(), Field::CallHRD, u"q");
+    window.Type(core.Panel(), Field::CallHRD, u"0");
+    EXPECT_EQ(desktop.TextOf(tree.heardCall), u"Q0");
+    EXPECT_EQ(checkView.shown, 0) << "looked up inside the keystroke's message";
+    core.CheckLookUp();
+    EXPECT_EQ(checkView.Containing(), (Rows{u"Q0XYW", u"Q0XYZ"}));
+    EXPECT_EQ(window.checkLookUpsPosted, 1);
+
+    core.Panel().SetField(Field::CallHRD, u"q0x");
+    core.Panel().SetField(Field::CallWKD, u"dl1ab");
+    core.Panel().SetField(Field::NR2, u"001");
+    core.CheckLookUp();
+    EXPECT_EQ(checkView.Containing(), (Rows{u"DL1ABC", u"DL1ABD"})) << "the worked call, changed last";
+    core.Panel().ClearAll();
+    core.CheckLookUp();
+    EXPECT_EQ(checkView.Containing(), Rows{});
+    EXPECT_EQ(window.checkLookUpsPosted, 3);
+
+    // Should the message not be posted, the lookup is not lost.
+    window.postingCheckLookUps = false;
+    window.Type(core.Panel(), Field::CallHRD, u"q");
+    window.Type(core.Panel(), Field::CallHRD, u"0");
+    EXPECT_EQ(checkView.Containing(), (Rows{u"Q0XYW", u"Q0XYZ"}));
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ using fields::Field;
 
 UINT_PTR TimerId(app::Timer timer) { return static_cast<UINT_PTR>(timer) + 1; }
 
+// Posted to itself after a callsign field's push: the check's lookup then runs after the keystroke.
+constexpr UINT kCheckLookUp = WM_APP + 2;
+
 // In the order of fields::Field.
 constexpr int kFieldIds[] = {ids::kEdCallHRD, ids::kEdNR1, ids::kEdCallWKD, ids::kEdNR2};
 
@@ -120,6 +123,9 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             else if (wParam == TimerId(app::Timer::Timer2)) core_.Timer2Timer();
             else if (wParam == TimerId(app::Timer::CwTimer)) core_.CwTimerTimer();
             else if (wParam == TimerId(app::Timer::SkimmerRetry)) core_.Skimmer().RetryTimerTimer();
+            return 0;
+        case kCheckLookUp:
+            core_.CheckLookUp();
             return 0;
         case ui::kQueryMenuMark:
             return static_cast<LRESULT>(menuMarks_.Of(static_cast<int>(wParam)).value_or(ui::LightMark::None));
@@ -223,6 +229,8 @@ void TfrmMain::ShowMenuMark(int commandId, ui::LightMark mark) {
 }
 
 void TfrmMain::EndProgram() { DestroyWindow(Hwnd()); }
+
+bool TfrmMain::PostCheckLookUp() { return PostMessageW(Hwnd(), kCheckLookUp, 0, 0) != FALSE; }
 
 void TfrmMain::OfferCheckWindow(bool offered) {
     const UINT wanted = offered ? MF_ENABLED : MF_GRAYED;

@@ -71,6 +71,7 @@ private:
     void OfferCheckWindow(bool offered) override;
     void ShowOrHideCheckWindow() override { checkWindow_.ShowOrHide(); }
     void HideCheckWindow() override { checkWindow_.Hide(); }
+    bool PostCheckLookUp() override;
 
     std::optional<fields::Field> FieldOf(HWND hwnd) const;
     bool IsOwnDescendant(HWND hwnd) const;

@@ -204,21 +204,28 @@ double Percentile(std::vector<double> values, double at) {
     return values[static_cast<std::size_t>(at * static_cast<double>(values.size() - 1))];
 }
 
-// The same keystrokes with the check file set and its window shown, against Corvane without one.
-void PrintChecked(const FieldCase& c, const std::vector<double>& checked, const std::vector<double>& plain, int calls) {
-    const double fast[2] = {Percentile(checked, 0.1), Percentile(plain, 0.1)};
+// One side's keystrokes against another's: a row of their fastest tenths, and a note with both
+// sides' fastest tenth and median.
+struct Comparison {
+    std::string benchmark, note;  // the note names the field; each side its own name
+    const char* names[2];
+    std::string goal;
+    double goalRatio;
+};
+
+void Print(const Comparison& c, const std::vector<double>& timed, const std::vector<double>& against) {
+    const double fast[2] = {Percentile(timed, 0.1), Percentile(against, 0.1)};
     const double ratio = fast[0] / fast[1];
-    bench::Print({.benchmark = std::string("Keystroke through the window with a check file of ") + std::to_string(calls) +
-                               " calls, " + c.name + " (Wine)",
+    bench::Print({.benchmark = c.benchmark,
                   .corvane = bench::Fixed(fast[0] * 1e3, 2, " ms"),
-                  .floor = bench::Fixed(fast[1] * 1e3, 2, " ms (no check file)"),
+                  .floor = bench::Fixed(fast[1] * 1e3, 2, " ms (") + c.names[1] + ")",
                   .ratio = bench::Fixed(ratio, 2, "x"),
-                  .goal = "<= 1.05x",
-                  .met = ratio <= kCheckedGoalRatio});
-    bench::Note(std::string("Keystroke into the ") + c.name + " field with the check file, fastest tenth / median of " +
-                std::to_string(checked.size()) + ": " + bench::Fixed(fast[0] * 1e3, 2) + " / " +
-                bench::Fixed(Percentile(checked, 0.5) * 1e3, 2) + " ms, without " + bench::Fixed(fast[1] * 1e3, 2) +
-                " / " + bench::Fixed(Percentile(plain, 0.5) * 1e3, 2) + " ms");
+                  .goal = "<= " + c.goal,
+                  .met = ratio <= c.goalRatio});
+    bench::Note(c.note + ", fastest tenth / median of " + std::to_string(timed.size()) + ": " + c.names[0] + " " +
+                bench::Fixed(fast[0] * 1e3, 2) + " / " + bench::Fixed(Percentile(timed, 0.5) * 1e3, 2) + " ms, " +
+                c.names[1] + " " + bench::Fixed(fast[1] * 1e3, 2) + " / " + bench::Fixed(Percentile(against, 0.5) * 1e3, 2) +
+                " ms");
 }
 
 bool Time(const Desk& desk, const Options& options) {
@@ -236,19 +243,22 @@ bool Time(const Desk& desk, const Options& options) {
                 for (int i = 0; i < options.changes; ++i) times[side].push_back(TimedType(field, desk.Process(side), i));
             }
         }
-        const double fast[2] = {Percentile(times[0], 0.1), Percentile(times[1], 0.1)};
-        const double ratio = fast[0] / fast[1];
-        bench::Print({.benchmark = std::string("Keystroke through the window, ") + c.name + " (Wine)",
-                      .corvane = bench::Fixed(fast[0] * 1e3, 2, " ms"),
-                      .floor = bench::Fixed(fast[1] * 1e3, 2, " ms (relay window)"),
-                      .ratio = bench::Fixed(ratio, 2, "x"),
-                      .goal = "<= 1.2x",
-                      .met = ratio <= kGoalRatio});
-        bench::Note(std::string("Keystroke into the ") + c.name + " field, fastest tenth / median of " +
-                    std::to_string(times[0].size()) + ": Corvane " + bench::Fixed(fast[0] * 1e3, 2) + " / " +
-                    bench::Fixed(Percentile(times[0], 0.5) * 1e3, 2) + " ms, relay window " +
-                    bench::Fixed(fast[1] * 1e3, 2) + " / " + bench::Fixed(Percentile(times[1], 0.5) * 1e3, 2) + " ms");
-        if (desk.HasChecked()) PrintChecked(c, times[kChecked], times[kCorvane], options.checkCalls);
+        const std::string field = std::string("Keystroke into the ") + c.name + " field";
+        Print({.benchmark = std::string("Keystroke through the window, ") + c.name + " (Wine)",
+               .note = field,
+               .names = {"Corvane", "relay window"},
+               .goal = "1.2x",
+               .goalRatio = kGoalRatio},
+              times[kCorvane], times[kRelay]);
+        if (desk.HasChecked()) {
+            Print({.benchmark = "Keystroke through the window with a check file of " + std::to_string(options.checkCalls) +
+                                " calls, " + c.name + " (Wine)",
+                   .note = field + " with the check file and without",
+                   .names = {"with", "no check file"},
+                   .goal = "1.05x",
+                   .goalRatio = kCheckedGoalRatio},
+                  times[kChecked], times[kCorvane]);
+        }
         if (!CheckCase(desk, c)) return false;
     }
     return true;

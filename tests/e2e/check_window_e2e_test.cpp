@@ -28,17 +28,7 @@ constexpr wchar_t kCalls[] = L"8 calls in the check file";
 // Below the main window, so that it covers none of the fields.
 const char kCheckWindowAt[] = "[CheckWindow]\r\nTop=330\r\nLeft=100\r\n";
 
-// A list box of Corvane's, read from this process as a screen reader reads it.
-Rows ListRows(HWND list) {
-  Rows rows;
-  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-  for (LRESULT row = 0; row < count; ++row) {
-    std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)), L'\0');
-    SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-    rows.push_back(text);
-  }
-  return rows;
-}
+Rows ListRows(HWND list) { return ListBoxRows(list); }
 
 std::string Shown(const Rows& rows) {
   std::string shown;

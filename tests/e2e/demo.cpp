@@ -306,18 +306,10 @@ class DemoSession {
     const HWND containing = FindDescendantById(check_, corvane::check::ids::kLbContaining);
     const HWND oneOff = FindDescendantById(check_, corvane::check::ids::kLbOneOff);
     int row = -1;
-    auto rowOf = [&] {
-      const auto count = static_cast<int>(SendMessageW(containing, LB_GETCOUNT, 0, 0));
-      for (int r = 0; r < count; ++r) {
-        std::wstring text(static_cast<std::size_t>(SendMessageW(containing, LB_GETTEXTLEN, r, 0)), L'\0');
-        SendMessageW(containing, LB_GETTEXT, r, reinterpret_cast<LPARAM>(text.data()));
-        if (text == call) return r;
-      }
-      return -1;
-    };
     if (!WaitUntil([&] {
-          row = rowOf();
-          return IsWindowVisible(check_) && row >= 0 && SendMessageW(oneOff, LB_GETCOUNT, 0, 0) > 0;
+          const std::vector<std::wstring> rows = ListBoxRows(containing);
+          row = static_cast<int>(std::find(rows.begin(), rows.end(), call) - rows.begin());
+          return IsWindowVisible(check_) && row < static_cast<int>(rows.size()) && !ListBoxRows(oneOff).empty();
         }))
       return false;
     LayOut();

@@ -35,16 +35,7 @@ public:
     std::vector<std::pair<Field, std::u16string>> set;
 };
 
-Rows ListRows(HWND list) {
-    Rows rows;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)), L'\0');
-        SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-        rows.push_back(text);
-    }
-    return rows;
-}
+Rows ListRows(HWND list) { return e2e::ListBoxRows(list); }
 
 // Waits, handling this thread's messages, until the condition holds.
 template <typename Condition>

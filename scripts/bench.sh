@@ -65,8 +65,9 @@ run check_native "$native/bench/check_bench"
 run logger_push wine "$programs/logger_push_bench.exe" --logger="$logger_exe" "${push_args[@]}"
 run busy_logger wine "$programs/busy_logger_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" \
   --rounds="$busy_rounds"
+# A third side: corvane.exe with a check file of 50,000 calls set and its Check window shown.
 run window_keystroke wine "$programs/window_keystroke_bench.exe" --corvane="$corvane_exe" --logger="$logger_exe" \
-  --relay="$relay_exe" --rounds=10 --changes=40
+  --relay="$relay_exe" --rounds=10 --changes=40 --check-calls=50000
 run rx_tick wine "$programs/rx_tick_bench.exe"
 run watch_tick wine "$programs/watch_tick_bench.exe" --logger="$logger_exe" "${watch_args[@]}"
 run entry_keeper wine "$programs/entry_keeper_bench.exe"
@@ -137,7 +138,7 @@ marked_requests trips.txt server-trace.log changes '
 # between the marks around each keystroke (its repaint, let finish before the next, left out).
 echo "bench: wineserver requests per keystroke through the window"
 traced window_trips.txt window-trace.log "$programs/window_keystroke_bench.exe" --corvane="$corvane_exe" \
-  --logger="$logger_exe" --relay="$relay_exe" --count-trips
+  --logger="$logger_exe" --relay="$relay_exe" --check-calls=50000 --count-trips
 awk -F'\t' '
   /^TRACE\t/ { for (i = 2; i <= NF; ++i) { split($i, kv, "="); thread[kv[1]] = kv[2] } next }
   /get_window_children\( .*class=L"CorvaneBenchMark-/ {
@@ -155,11 +156,14 @@ awk -F'\t' '
   END {
     split("heard_call heard_number worked_call worked_number", fields, " ")
     for (i = 1; i <= 4; ++i) {
-      f = fields[i]; c = "corvane-" f; r = "relay-" f
+      f = fields[i]; c = "corvane-" f; r = "relay-" f; k = "checked-" f
       name = f; gsub(/_/, " ", name)
       if (keys[c] && keys[r])
         printf "NOTE\tWineserver requests per keystroke into the %s field, made by the window thread: Corvane %.1f (%.1f of them asking whether the logger hangs), relay window %.1f\n",
           name, own[c] / keys[c], hung[c] / keys[c], own[r] / keys[r]
+      if (keys[c] && keys[k])
+        printf "NOTE\tWineserver requests per keystroke into the %s field with a check file: %.1f, without %.1f\n",
+          name, own[k] / keys[k], own[c] / keys[c]
     }
   }' "$results/window_trips.txt" "$results/window-trace.log" >>"$results/trips.txt"
 

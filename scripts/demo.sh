@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The demo desktop under Wine: the stand-in logger, Corvane with its settings pointing at the stand-in
-# MRP40 and CW Skimmer (both started from Corvane's menu). Headless, it plays a short session through
-# the real user interface, at 100 % and again at 150 % (144 DPI), and leaves pictures of each step in
-# build/demo/pictures/ and build/demo/150/pictures/.
+# MRP40 and CW Skimmer (both started from Corvane's menu) and at a small check file. Headless, it plays
+# a short session through the real user interface, at 100 % and again at 150 % (144 DPI), and leaves
+# pictures of each step in build/demo/pictures/ and build/demo/150/pictures/.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root="$(pwd)"
@@ -25,13 +25,15 @@ pictures="$demo/pictures"
 rm -rf "$demo"
 mrp40="$(winepath -w "$build/tools/standins/MRP40StandIn.exe")"
 skimmer="$(winepath -w "$build/tools/standins/CwSkimmer.exe")"
+# A small check file of made-up calls: the Check window lists them as a call is typed.
+checkfile="$(winepath -w "$root/tools/standins/check/MASTER.SCP")"
 # Corvane keeps its settings beside its exe: a copy of its own for each desk, so the demo never touches
 # a real one. Where Corvane's windows first appear; headless, the demo then lays the whole desk out.
 prepare() {
   mkdir -p "$1/pictures"
   cp "$build/src/corvane.exe" "$1/"
-  printf '[Main]\r\nTop=10\r\nLeft=10\r\nHide=0\r\n[RxWindow]\r\nTop=190\r\nLeft=10\r\n[Settings]\r\nTop=400\r\nLeft=10\r\nMRP=%s\r\nCWSkimmer=%s\r\n' \
-    "$mrp40" "$skimmer" >"$1/corvane.ini"
+  printf '[Main]\r\nTop=10\r\nLeft=10\r\nHide=0\r\n[RxWindow]\r\nTop=190\r\nLeft=10\r\n[Settings]\r\nTop=400\r\nLeft=10\r\nMRP=%s\r\nCWSkimmer=%s\r\nCheckFile=%s\r\n[CheckWindow]\r\nTop=10\r\nLeft=600\r\n' \
+    "$mrp40" "$skimmer" "$checkfile" >"$1/corvane.ini"
 }
 prepare "$demo"
 

@@ -61,11 +61,11 @@ int main() {
         return EntryTexts{call.substr(0, 1 + change % call.size()), u"599", u"OK1XYZ", u"012"};
     };
     const std::vector<std::function<void(int)>> sides = {
-        [&](int change) { keeper.EntryChanged(textsOf(change)); },
+        [&](int change) { keeper.EntryChanged(corvane::fields::Field::CallHRD, textsOf(change)); },
         [&](int change) {
             corvane::app::WriteEntryState(direct, folder + u"direct-", {++sequence, false, textsOf(change)});
         },
-        [&](int change) { none.EntryChanged(textsOf(change)); },
+        [&](int change) { none.EntryChanged(corvane::fields::Field::CallHRD, textsOf(change)); },
     };
     std::vector<std::vector<double>> times(sides.size());
     for (int round = 0; round < kRounds; ++round) {

@@ -3,7 +3,9 @@
 // the logger bridge into the stand-in logger, next to a minimal program whose own edit control
 // relays its change notification the same way. Both are driven alike from this program: a
 // character, then a backspace, each sent to the field and timed until it returns (the push happens
-// inside it). With --count-trips it marks each side's keystrokes in the wineserver's trace instead.
+// inside it). With --check-calls=N a second corvane.exe, its check file of N made-up calls set and
+// its Check window shown, takes its turns too, held against the first. With --count-trips it marks
+// each side's keystrokes in the wineserver's trace instead.
 #include <windows.h>
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 
 #include "app/window_ids.h"
 #include "bench_program.h"
+#include "check/check_ids.h"
+#include "check_typing.h"
 #include "corvane_app.h"
 #include "logger_standin.h"
 #include "process.h"
@@ -45,15 +49,21 @@ const FieldCase kCases[] = {
 
 constexpr char kProgram[] = "window_keystroke_bench";
 constexpr double kGoalRatio = 1.2;
+// The check must leave a keystroke's figures where they were: within the run-to-run spread of a
+// side against itself.
+constexpr double kCheckedGoalRatio = 1.05;
 constexpr int kTraceChanges = 20;
 constexpr DWORD kAnswerMs = 10000;
 
 struct Options {
     int rounds = 15;
     int changes = 40;  // per side and round; even, so every round leaves the field as it found it
+    int checkCalls = 0;  // none: no side with a check file
     bool countTrips = false;
     std::wstring relay;
 };
+
+enum Side { kCorvane, kRelay, kChecked };
 
 // A character, then a backspace: every keystroke changes the field, and two leave it as it was.
 void Type(HWND field, int index) {
@@ -88,30 +98,63 @@ public:
         if (!e2e::WaitUntil([&] { return (relay_ = e2e::FindTopWindow(bench::kRelayWindowClass)) != nullptr; })) {
             return Fail("the relay's window did not appear");
         }
-        corvaneProcess_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, corvane_.ProcessId());
-        return corvaneProcess_ != nullptr || Fail("corvane.exe's process could not be opened");
+        if (options.checkCalls > 0 && !StartChecked(static_cast<std::size_t>(options.checkCalls))) return false;
+        processes_[kCorvane] = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, corvane_.ProcessId());
+        processes_[kRelay] = relayProcess_.Handle();
+        return processes_[kCorvane] != nullptr || Fail("corvane.exe's process could not be opened");
     }
     ~Desk() {
-        if (corvaneProcess_) CloseHandle(corvaneProcess_);
+        for (Side side : {kCorvane, kChecked}) {
+            if (processes_[side]) CloseHandle(processes_[side]);
+        }
     }
-    HWND CorvaneField(const FieldCase& c) const { return corvane_.Control(c.corvaneId); }
-    HWND RelayField(const FieldCase& c) const {
-        return GetDlgItem(relay_, bench::kRelayFirstFieldId + static_cast<int>(&c - kCases));
+    HWND Field(Side side, const FieldCase& c) const {
+        if (side == kRelay) return GetDlgItem(relay_, bench::kRelayFirstFieldId + static_cast<int>(&c - kCases));
+        return (side == kCorvane ? corvane_ : checked_).Control(c.corvaneId);
     }
-    // The two programs' processes, for waiting until each is idle.
-    HANDLE Process(int side) const { return side == 0 ? corvaneProcess_ : relayProcess_.Handle(); }
-    DWORD CorvaneThread() const { return GetWindowThreadProcessId(corvane_.Main(), nullptr); }
-    DWORD RelayThread() const { return GetWindowThreadProcessId(relay_, nullptr); }
+    bool HasChecked() const { return processes_[kChecked] != nullptr; }
+    // The programs' processes, for waiting until each is idle.
+    HANDLE Process(int side) const { return processes_[side]; }
+    DWORD Thread(Side side) const {
+        return GetWindowThreadProcessId(side == kRelay ? relay_ : (side == kCorvane ? corvane_ : checked_).Main(), nullptr);
+    }
     const e2e::LoggerStandIn& Logger() const { return logger_; }
 
     static bool Fail(const std::string& what) { return bench::Fail(kProgram, what); }
 
 private:
+    // The check file beside it, the Check window shown beside the main window, and the file read.
+    bool StartChecked(std::size_t calls) {
+        const std::wstring file = checked_.Folder() + L"\\MASTER.SCP";
+        const std::string scp = bench::MasterScp(calls);
+        HANDLE out = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        const bool saved = out != INVALID_HANDLE_VALUE &&
+                           WriteFile(out, scp.data(), static_cast<DWORD>(scp.size()), &written, nullptr) &&
+                           written == scp.size();
+        if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+        if (!saved) return Fail("the check file could not be written");
+        std::string ini = "[Settings]\r\nCheckFile=";
+        for (wchar_t c : file) ini += static_cast<char>(c);
+        ini += "\r\n[Main]\r\nTop=300\r\nLeft=100\r\n[CheckWindow]\r\nTop=300\r\nLeft=700\r\n";
+        if (!checked_.WriteIni(ini)) return Fail("the checked side's corvane.ini could not be written");
+        if (!checked_.Start()) return Fail(checked_.Problem());
+        checked_.PostMenu(corvane::ids::kMenuCheck);
+        const std::wstring read = std::to_wstring(calls) + L" calls in the check file";
+        HWND status = e2e::FindDescendantById(checked_.Check(), corvane::check::ids::kLblStatus);
+        if (!e2e::WaitUntil([&] { return IsWindowVisible(checked_.Check()) && e2e::ReadText(status) == read; })) {
+            return Fail("the checked side's Check window did not show its file read");
+        }
+        processes_[kChecked] = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, checked_.ProcessId());
+        return processes_[kChecked] != nullptr || Fail("the checked corvane.exe's process could not be opened");
+    }
+
     e2e::LoggerStandIn logger_;
     e2e::CorvaneApp corvane_;
+    e2e::CorvaneApp checked_;  // with a check file, started only for --check-calls
     e2e::Process relayProcess_;
     HWND relay_ = nullptr;
-    HANDLE corvaneProcess_ = nullptr;
+    HANDLE processes_[3] = {};
 };
 
 // The logger's controls hold what the field shows: the keystroke's push arrived.
@@ -129,14 +172,20 @@ bool Followed(const Desk& desk, const FieldCase& c, HWND field, const char* side
 
 // A keystroke on each side in turn reaches the logger's controls. They are shared by both sides,
 // so each is checked right after its own keystroke.
+const char* const kSideNames[3] = {"Corvane", "the relay", "Corvane with a check file"};
+
+std::vector<Side> SidesOf(const Desk& desk) {
+    if (desk.HasChecked()) return {kCorvane, kRelay, kChecked};
+    return {kCorvane, kRelay};
+}
+
 bool CheckCase(const Desk& desk, const FieldCase& c) {
-    const HWND sides[2] = {desk.CorvaneField(c), desk.RelayField(c)};
-    const char* names[2] = {"Corvane", "the relay"};
-    for (int s = 0; s < 2; ++s) {
-        if (!sides[s]) return Desk::Fail(std::string(names[s]) + "'s " + c.name + " field was not found");
+    for (Side side : SidesOf(desk)) {
+        const HWND field = desk.Field(side, c);
+        if (!field) return Desk::Fail(std::string(kSideNames[side]) + "'s " + c.name + " field was not found");
         for (int i = 0; i < 2; ++i) {
-            Type(sides[s], i);
-            if (!Followed(desk, c, sides[s], names[s])) return false;
+            Type(field, i);
+            if (!Followed(desk, c, field, kSideNames[side])) return false;
         }
     }
     return true;
@@ -144,8 +193,7 @@ bool CheckCase(const Desk& desk, const FieldCase& c) {
 
 bool CheckBothSides(const Desk& desk) {
     for (const FieldCase& c : kCases) {
-        SetStart(desk.CorvaneField(c), c.start);
-        SetStart(desk.RelayField(c), c.start);
+        for (Side side : SidesOf(desk)) SetStart(desk.Field(side, c), c.start);
         if (!CheckCase(desk, c)) return false;
     }
     return true;
@@ -156,53 +204,82 @@ double Percentile(std::vector<double> values, double at) {
     return values[static_cast<std::size_t>(at * static_cast<double>(values.size() - 1))];
 }
 
+// One side's keystrokes against another's: a row of their fastest tenths, and a note with both
+// sides' fastest tenth and median.
+struct Comparison {
+    std::string benchmark, note;  // the note names the field; each side its own name
+    const char* names[2];
+    std::string goal;
+    double goalRatio;
+};
+
+void Print(const Comparison& c, const std::vector<double>& timed, const std::vector<double>& against) {
+    const double fast[2] = {Percentile(timed, 0.1), Percentile(against, 0.1)};
+    const double ratio = fast[0] / fast[1];
+    bench::Print({.benchmark = c.benchmark,
+                  .corvane = bench::Fixed(fast[0] * 1e3, 2, " ms"),
+                  .floor = bench::Fixed(fast[1] * 1e3, 2, " ms (") + c.names[1] + ")",
+                  .ratio = bench::Fixed(ratio, 2, "x"),
+                  .goal = "<= " + c.goal,
+                  .met = ratio <= c.goalRatio});
+    bench::Note(c.note + ", fastest tenth / median of " + std::to_string(timed.size()) + ": " + c.names[0] + " " +
+                bench::Fixed(fast[0] * 1e3, 2) + " / " + bench::Fixed(Percentile(timed, 0.5) * 1e3, 2) + " ms, " +
+                c.names[1] + " " + bench::Fixed(fast[1] * 1e3, 2) + " / " + bench::Fixed(Percentile(against, 0.5) * 1e3, 2) +
+                " ms");
+}
+
 bool Time(const Desk& desk, const Options& options) {
+    const std::vector<Side> sides = SidesOf(desk);
     for (const FieldCase& c : kCases) {
-        const HWND fields[2] = {desk.CorvaneField(c), desk.RelayField(c)};
-        // Every keystroke is timed alone, the sides taking turns round by round. On a machine shared
-        // with other work most keystrokes wait for a core somewhere along the way; the fastest tenth
-        // shows what the path itself costs, the median what the load made of it.
-        std::vector<double> times[2];
+        // Every keystroke is timed alone, the sides taking turns round by round, each round starting
+        // with another. On a machine shared with other work most keystrokes wait for a core somewhere
+        // along the way; the fastest tenth shows what the path itself costs, the median what the load
+        // made of it.
+        std::vector<double> times[3];
         for (int round = 0; round < options.rounds; ++round) {
-            for (int turn = 0; turn < 2; ++turn) {
-                const int side = round % 2 == 0 ? turn : 1 - turn;
-                for (int i = 0; i < options.changes; ++i) times[side].push_back(TimedType(fields[side], desk.Process(side), i));
+            for (std::size_t turn = 0; turn < sides.size(); ++turn) {
+                const Side side = sides[(turn + static_cast<std::size_t>(round)) % sides.size()];
+                const HWND field = desk.Field(side, c);
+                for (int i = 0; i < options.changes; ++i) times[side].push_back(TimedType(field, desk.Process(side), i));
             }
         }
-        const double fast[2] = {Percentile(times[0], 0.1), Percentile(times[1], 0.1)};
-        const double ratio = fast[0] / fast[1];
-        bench::Print({.benchmark = std::string("Keystroke through the window, ") + c.name + " (Wine)",
-                      .corvane = bench::Fixed(fast[0] * 1e3, 2, " ms"),
-                      .floor = bench::Fixed(fast[1] * 1e3, 2, " ms (relay window)"),
-                      .ratio = bench::Fixed(ratio, 2, "x"),
-                      .goal = "<= 1.2x",
-                      .met = ratio <= kGoalRatio});
-        bench::Note(std::string("Keystroke into the ") + c.name + " field, fastest tenth / median of " +
-                    std::to_string(times[0].size()) + ": Corvane " + bench::Fixed(fast[0] * 1e3, 2) + " / " +
-                    bench::Fixed(Percentile(times[0], 0.5) * 1e3, 2) + " ms, relay window " +
-                    bench::Fixed(fast[1] * 1e3, 2) + " / " + bench::Fixed(Percentile(times[1], 0.5) * 1e3, 2) + " ms");
+        const std::string field = std::string("Keystroke into the ") + c.name + " field";
+        Print({.benchmark = std::string("Keystroke through the window, ") + c.name + " (Wine)",
+               .note = field,
+               .names = {"Corvane", "relay window"},
+               .goal = "1.2x",
+               .goalRatio = kGoalRatio},
+              times[kCorvane], times[kRelay]);
+        if (desk.HasChecked()) {
+            Print({.benchmark = "Keystroke through the window with a check file of " + std::to_string(options.checkCalls) +
+                                " calls, " + c.name + " (Wine)",
+                   .note = field + " with the check file and without",
+                   .names = {"with", "no check file"},
+                   .goal = "1.05x",
+                   .goalRatio = kCheckedGoalRatio},
+                  times[kChecked], times[kCorvane]);
+        }
         if (!CheckCase(desk, c)) return false;
     }
     return true;
 }
 
 void MarkChanges(const Desk& desk) {
-    std::printf("TRACE\tcorvane=%04lx\trelay=%04lx\tchanges=%d\n", desk.CorvaneThread(), desk.RelayThread(),
-                kTraceChanges);
+    std::printf("TRACE\tcorvane=%04lx\trelay=%04lx\tchecked=%04lx\tchanges=%d\n", desk.Thread(kCorvane),
+                desk.Thread(kRelay), desk.HasChecked() ? desk.Thread(kChecked) : 0ul, kTraceChanges);
     std::fflush(stdout);
+    const wchar_t* names[3] = {L"corvane-", L"relay-", L"checked-"};
     for (const FieldCase& c : kCases) {
         const std::wstring field = bench::MarkName(c.name);
-        const HWND sides[2] = {desk.CorvaneField(c), desk.RelayField(c)};
-        const wchar_t* names[2] = {L"corvane-", L"relay-"};
-        for (int s = 0; s < 2; ++s) {
-            bench::MarkTrace(names[s] + field + L"-begin");
+        for (Side side : SidesOf(desk)) {
+            bench::MarkTrace(names[side] + field + L"-begin");
             for (int i = 0; i < kTraceChanges; ++i) {
-                WaitForInputIdle(desk.Process(s), kAnswerMs);
-                bench::MarkTrace(names[s] + field + L"-key");
-                Type(sides[s], i);
-                bench::MarkTrace(names[s] + field + L"-done");
+                WaitForInputIdle(desk.Process(side), kAnswerMs);
+                bench::MarkTrace(names[side] + field + L"-key");
+                Type(desk.Field(side, c), i);
+                bench::MarkTrace(names[side] + field + L"-done");
             }
-            bench::MarkTrace(names[s] + field + L"-end");
+            bench::MarkTrace(names[side] + field + L"-end");
         }
     }
 }
@@ -214,7 +291,8 @@ int main(int argc, char** argv) {
     if (!bench::ReadCommandLine(kProgram, argc, argv,
                                 {{"--corvane=", &e2e::Paths().corvane}, {"--logger=", &e2e::Paths().logger},
                                  {"--relay=", &options.relay}, {"--rounds=", &options.rounds},
-                                 {"--changes=", &options.changes}, {"--count-trips", &options.countTrips}})) {
+                                 {"--changes=", &options.changes}, {"--check-calls=", &options.checkCalls},
+                                 {"--count-trips", &options.countTrips}})) {
         return 2;
     }
     options.changes -= options.changes % 2;

@@ -1,6 +1,8 @@
 // The application core: the program's sequences over the logger, the entry panel and the decoders.
 #include "app/app_core.h"
 
+#include <utility>
+
 #include "app/app_error.h"
 #include "app/error_report.h"
 #include "app/light_marks.h"
@@ -22,7 +24,8 @@ constexpr std::u16string_view kUsEnglishLayout = u"00000409";
 
 }  // namespace
 
-AppCore::AppCore(const PlatformServices& platform, const MainWindowParts& mainWindow, const RxWindowParts& rxWindow)
+AppCore::AppCore(const PlatformServices& platform, const MainWindowParts& mainWindow, const RxWindowParts& rxWindow,
+                 const CheckWindowParts& checkWindow)
     : platform_(platform),
       host_(mainWindow.host),
       placed_(mainWindow.placed),
@@ -34,8 +37,12 @@ AppCore::AppCore(const PlatformServices& platform, const MainWindowParts& mainWi
       watch_(bridge_, *this, panel_, panel_),
       capture_(platform.windows),
       rxWindow_(rxWindow.view, rxWindow.pane, flow_, panel_),
-      skimmer_(platform.tcp, platform.processes, panel_, platform.boxes, mainWindow.skimmer, *this) {
-    panel_.SetRecord(keeper_);
+      skimmer_(platform.tcp, platform.processes, panel_, platform.boxes, mainWindow.skimmer, *this),
+      checkHost_(checkWindow.host),
+      checkLoader_(platform.checkWorker, platform.stamps, platform.files),
+      check_(checkWindow.view, panel_, checkLoader_),
+      followers_(keeper_, check_, checkWindow.host) {
+    panel_.SetRecord(followers_);
 }
 
 void AppCore::FormCreate() {
@@ -67,6 +74,7 @@ void AppCore::FormClose() {
 void AppCore::Timer1Timer() {
     watch_.Timer1Timer();
     keeper_.TellIfGivenUp();
+    check_.Tick();
 }
 
 void AppCore::Timer2Timer() {
@@ -112,6 +120,18 @@ void AppCore::S2Click() {
     // The attempts never block, so the tick (the RX pane, the watchdog) runs on while they last.
     StartDecoderTick();
     skimmer_.StartConnecting();
+}
+
+void AppCore::S4Click() {
+    if (checkFileSet_) checkHost_.ShowOrHideCheckWindow();
+}
+
+void AppCore::UseCheckFile(std::u16string path) {
+    checkFileSet_ = !path.empty();
+    check_.SetCheckFile(std::move(path));
+    checkHost_.OfferCheckWindow(checkFileSet_);
+    // Some contests forbid such help: with no file set, nothing of the check shows.
+    if (!checkFileSet_) checkHost_.HideCheckWindow();
 }
 
 void AppCore::HideBoxClicked(bool checked) { bridge_.ShowContestWindow(!checked); }

@@ -38,7 +38,7 @@ void EntryKeeper::Closed() {
     background_.Finish();
 }
 
-void EntryKeeper::EntryChanged(const entry::EntryTexts& texts) {
+void EntryKeeper::EntryChanged(fields::Field, const entry::EntryTexts& texts) {
     if (!keeping_) return;
     if (background_.LastResult() == platform::FileResult::Refused) return GiveUp();
     PostState(false, texts);

@@ -33,7 +33,7 @@ public:
     void Closed();
 
     // entry::EntryRecord. A change is written off the listener's thread; only the newest counts.
-    void EntryChanged(const entry::EntryTexts& texts) override;
+    void EntryChanged(fields::Field changed, const entry::EntryTexts& texts) override;
     void SaveTried(const entry::EntryTexts& texts, entry::SaveResult result) override;
 
     // From the logger watch's tick: the one box that says the files were given up, shown once, over

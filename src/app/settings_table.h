@@ -8,11 +8,11 @@
 namespace corvane::app {
 
 // The windows that keep values in the settings file.
-enum class SettingsForm { Main, Settings, Rx };
+enum class SettingsForm { Main, Settings, Rx, Check };
 
 // Where a value lives in its window: the window's top or left edge, a control (named as the control
 // is), or the path a Start action launches.
-enum class SettingPlace { Top, Left, CbHide, MrpPath, SkimmerPath, EdPathMRP, EdPathCWSkimmer };
+enum class SettingPlace { Top, Left, CbHide, MrpPath, SkimmerPath, EdPathMRP, EdPathCWSkimmer, EdPathCheckFile };
 
 constexpr bool IsEdge(SettingPlace place) { return place == SettingPlace::Top || place == SettingPlace::Left; }
 
@@ -45,8 +45,13 @@ inline constexpr std::array kSettingRows{
     SettingRow{SettingsForm::Settings, u"Settings", u"Left", Encoding::Integer, 100, SettingPlace::Left},
     SettingRow{SettingsForm::Settings, u"Settings", u"MRP", Encoding::String, 0, SettingPlace::EdPathMRP},
     SettingRow{SettingsForm::Settings, u"Settings", u"CWSkimmer", Encoding::String, 0, SettingPlace::EdPathCWSkimmer},
+    // The check is no launched program: the settings window hands its path on as it reads and
+    // writes it (SettingsWindowSettings), so the main window reads nothing of it. Empty: no check.
+    SettingRow{SettingsForm::Settings, u"Settings", u"CheckFile", Encoding::String, 0, SettingPlace::EdPathCheckFile},
     SettingRow{SettingsForm::Rx, u"RxWindow", u"Top", Encoding::Integer, 100, SettingPlace::Top},
     SettingRow{SettingsForm::Rx, u"RxWindow", u"Left", Encoding::Integer, 100, SettingPlace::Left},
+    SettingRow{SettingsForm::Check, u"CheckWindow", u"Top", Encoding::Integer, 100, SettingPlace::Top},
+    SettingRow{SettingsForm::Check, u"CheckWindow", u"Left", Encoding::Integer, 100, SettingPlace::Left},
 };
 
 // A key read by two windows is one key: the same encoding and default wherever it is named.

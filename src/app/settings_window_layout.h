@@ -1,5 +1,5 @@
-// The settings window's controls where they stand at 96 DPI: a group for each decoder's path, with
-// its field and its picker button.
+// The settings window's controls where they stand at 96 DPI: a group for each decoder's path and one
+// for the check file's, each with its field and its picker button.
 #pragma once
 
 #include <array>
@@ -9,7 +9,7 @@
 
 namespace corvane::app {
 
-inline constexpr std::array<ui::ControlLayout, 6> kSettingsControls{{
+inline constexpr std::array<ui::ControlLayout, 9> kSettingsControls{{
     {ids::kSettingsGroupBox1, "GroupBox1", ui::ControlKind::Group, 0, {2, 2, 375, 47}, u"MRP40"},
     {ids::kEdPathMRP, "edPathMRP", ui::ControlKind::Edit, ids::kSettingsGroupBox1, {8, 16, 265, 21}},
     {ids::kBtnMRP, "btnMRP", ui::ControlKind::Button, ids::kSettingsGroupBox1, {280, 14, 89, 25}, u"Path to ..."},
@@ -17,8 +17,13 @@ inline constexpr std::array<ui::ControlLayout, 6> kSettingsControls{{
     {ids::kEdPathCWSkimmer, "edPathCWSkimmer", ui::ControlKind::Edit, ids::kSettingsGroupBox2, {8, 16, 265, 21}},
     {ids::kBtnCWSkimmer, "btnCWSkimmer", ui::ControlKind::Button, ids::kSettingsGroupBox2, {280, 14, 89, 25},
      u"Path to ..."},
+    // One group further down, spaced as the first two are.
+    {ids::kSettingsGroupBox3, "GroupBox3", ui::ControlKind::Group, 0, {2, 108, 375, 47}, u"Check file"},
+    {ids::kEdPathCheckFile, "edPathCheckFile", ui::ControlKind::Edit, ids::kSettingsGroupBox3, {8, 16, 265, 21}},
+    {ids::kBtnCheckFile, "btnCheckFile", ui::ControlKind::Button, ids::kSettingsGroupBox3, {280, 14, 89, 25},
+     u"Path to ..."},
 }};
 
-inline constexpr ui::WindowLayout kSettingsLayout{389, 115, {}, kSettingsControls};
+inline constexpr ui::WindowLayout kSettingsLayout{389, 168, {}, kSettingsControls};
 
 }  // namespace corvane::app

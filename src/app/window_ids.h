@@ -20,18 +20,22 @@ inline constexpr int kBtnSaveQSO = 110;  // "Save QSO"
 inline constexpr int kBtnClear = 111;    // "Clear"
 inline constexpr int kCbHide = 112;      // "Hide Contest Window Quorlog"
 
-// Main menu commands: the items S1, S2 and S3.
+// Main menu commands: the items S1 to S4.
 inline constexpr int kMenuStartMrp40 = 201;    // S1, "Start MRP40"
 inline constexpr int kMenuStartSkimmer = 202;  // S2, "Start CW Skimmer"
 inline constexpr int kMenuSettings = 203;      // S3, "Settings"
+inline constexpr int kMenuCheck = 204;         // S4, "Check": shows and hides the Check window
 
 // Settings window (fields and buttons are children of their group boxes); its group boxes are
-// GroupBox1 and GroupBox2 there too.
+// GroupBox1 to GroupBox3 there too.
 inline constexpr int kSettingsGroupBox1 = 300;  // GroupBox1, "MRP40"
 inline constexpr int kEdPathMRP = 301;          // MRP40's path
 inline constexpr int kBtnMRP = 302;             // "Path to ..." for MRP40
 inline constexpr int kSettingsGroupBox2 = 305;  // GroupBox2, "CW Skimmer"
 inline constexpr int kEdPathCWSkimmer = 303;    // CW Skimmer's path
 inline constexpr int kBtnCWSkimmer = 304;       // "Path to ..." for CW Skimmer
+inline constexpr int kSettingsGroupBox3 = 308;  // GroupBox3, "Check file"
+inline constexpr int kEdPathCheckFile = 306;    // the check file's path
+inline constexpr int kBtnCheckFile = 307;       // "Path to ..." for the check file
 
 }  // namespace corvane::ids

@@ -9,10 +9,6 @@ namespace corvane::check {
 
 namespace {
 
-bool IsCallsignField(fields::Field field) {
-    return field == fields::Field::CallHRD || field == fields::Field::CallWKD;
-}
-
 bool SameCalls(const std::vector<std::string_view>& found, const std::vector<std::u16string>& shown) {
     return std::equal(found.begin(), found.end(), shown.begin(), shown.end(),
                       [](std::string_view call, const std::u16string& row) {
@@ -42,7 +38,7 @@ void CheckWindowCore::Tick() {
 }
 
 void CheckWindowCore::FieldChanged(fields::Field field, std::u16string_view text) {
-    if (!IsCallsignField(field)) return;
+    if (!IsLookedUp(field)) return;
     typedField_ = field;
     typed_.assign(text);
     LookUp();

@@ -18,6 +18,11 @@
 
 namespace corvane::check {
 
+// Only the two callsign fields are looked up.
+constexpr bool IsLookedUp(fields::Field field) {
+    return field == fields::Field::CallHRD || field == fields::Field::CallWKD;
+}
+
 class CheckWindowCore : public CheckWindowEvents {
 public:
     CheckWindowCore(CheckWindowView& view, fields::FieldSetter& fields, CheckLoader& loader)

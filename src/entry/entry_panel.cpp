@@ -103,7 +103,7 @@ void EntryPanel::Push(fields::Field field, std::u16string_view text) {
     // Every change of a field is pushed with its whole text, so this copy follows the fields without
     // asking the window for the other three on every keystroke.
     shown_[static_cast<std::size_t>(field)] = text;
-    record_->EntryChanged(shown_);
+    record_->EntryChanged(field, shown_);
 }
 
 void EntryPanel::RestoreEntry(const EntryTexts& texts) {

@@ -22,8 +22,8 @@ enum class SaveResult {
 class EntryRecord {
 public:
     virtual ~EntryRecord() = default;
-    // After a field's change has been pushed to the logger.
-    virtual void EntryChanged(const EntryTexts&) {}
+    // After a field's change has been pushed to the logger: which field changed, and the whole entry.
+    virtual void EntryChanged(fields::Field, const EntryTexts&) {}
     // Before the fields are cleared, with the entry as it was pressed (or not).
     virtual void SaveTried(const EntryTexts&, SaveResult) {}
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/window_ids.h"
+#include "check/check_ids.h"
 #include "rx/rx_ids.h"
 #include "test_paths.h"
 #include "text.h"
@@ -32,12 +33,13 @@ bool CorvaneApp::Start(int showCommand) {
     problem_ = "corvane.exe could not be started";
     return false;
   }
-  problem_ = "Corvane's main window with its four fields, or its settings and RX windows, did not appear";
+  problem_ = "Corvane's main window with its four fields, or its settings, RX and Check windows, did not appear";
   return WaitUntil([&] {
     main_ = FindTopWindow(Wide(cv::kMainClass), process_.Id());
     settings_ = FindTopWindow(Wide(cv::kSettingsClass), process_.Id());
     rx_ = FindTopWindow(Wide(corvane::rx::ids::kRxWindowClass), process_.Id());
-    if (!main_ || !IsWindowVisible(main_) || !settings_ || !rx_ || !Control(cv::kCbHide)) return false;
+    check_ = FindTopWindow(Wide(corvane::check::ids::kCheckWindowClass), process_.Id());
+    if (!main_ || !IsWindowVisible(main_) || !settings_ || !rx_ || !check_ || !Control(cv::kCbHide)) return false;
     for (int id : kFields) {
       if (!Control(id)) return false;
     }

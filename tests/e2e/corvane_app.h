@@ -16,7 +16,7 @@ class CorvaneApp {
   CorvaneApp();
 
   // Starts Corvane there and waits for its main window (visible) with its fields, and for its
-  // settings and RX windows (in any state). On failure, Problem() says which step failed. A show
+  // settings, RX and Check windows (in any state). On failure, Problem() says which step failed. A show
   // command, when given, is the one a shortcut would start it with.
   bool Start(int showCommand = -1);
   const std::string& Problem() const { return problem_; }
@@ -39,6 +39,7 @@ class CorvaneApp {
   HWND Main() const { return main_; }
   HWND Settings() const { return settings_; }
   HWND Rx() const { return rx_; }
+  HWND Check() const { return check_; }
   // A control of the main window by its ID (the fields sit inside group boxes, so any depth).
   HWND Control(int controlId) const;
   HWND SettingsControl(int controlId) const;
@@ -57,6 +58,7 @@ class CorvaneApp {
   HWND main_ = nullptr;
   HWND settings_ = nullptr;
   HWND rx_ = nullptr;
+  HWND check_ = nullptr;
   std::string problem_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/window_ids.h"
+#include "check/check_ids.h"
 #include "entry/entry_view.h"
 #include "mrp40_commands.h"
 #include "popup_menu.h"
@@ -61,11 +62,12 @@ class DemoSession {
            Step("a click on TT7 gives the worked number as digits",
                 [&] { return PickFromSkimmer(L"TT7", kSkimmerNrWorked, ids::kEdNR2, L"007", nullptr); }) &&
            Step("Save QSO puts the entry in the logger's saved list", [&] { return SaveQso(); }) &&
-           Step("the next entry is typed, every field delivered", [&] { return TypeNextEntry(); }) &&
+           Step("the next entry is typed, its worked call picked from the Check window, every field delivered",
+                [&] { return TypeNextEntry(); }) &&
            Step("the logger's new-QSO window closes: the worked call is not delivered",
                 [&] { return CloseNewQso(); }) &&
            Step("the new-QSO window opens again and the worked call catches up", [&] { return ReopenNewQso(); }) &&
-           Step("the settings window shows the two paths", [&] { return ShowSettings(); }) &&
+           Step("the settings window shows the three paths", [&] { return ShowSettings(); }) &&
            Step("MRP40 stops answering and CW Skimmer's link drops: the menu marks show it",
                 [&] { return LoseDecoderAndSkimmer(); });
   }
@@ -113,8 +115,9 @@ class DemoSession {
 
   // Every window where its content shows whole, none over another: Corvane's column at the left
   // (main window, RX window, CW Skimmer, the settings), the logger's at the right (its control
-  // window, its contest and new-QSO windows side by side, then MRP40, widened to the control
-  // window's width, down to the desk's bottom). Run again whenever a window has come up.
+  // window, its contest and new-QSO windows side by side, then MRP40 and Corvane's Check window side
+  // by side, as wide as the control window together, down to the desk's bottom). Run again whenever
+  // a window has come up.
   void LayOut() {
     constexpr int kGap = 4;
     auto size = [](HWND window) {
@@ -148,13 +151,16 @@ class DemoSession {
     move(contest, x, y, contestSize);
     move(newQso, x + contestSize.cx + kGap, y, newQsoSize);
     y += std::max(contestSize.cy, newQsoSize.cy) + kGap;
-    if (mrp40) move(mrp40, x, y, SIZE{control.cx, GetSystemMetrics(SM_CYSCREEN) - y});
+    const SIZE checkSize = size(check_);
+    move(check_, x + control.cx - checkSize.cx, y, checkSize);
+    if (mrp40) move(mrp40, x, y, SIZE{control.cx - checkSize.cx - kGap, GetSystemMetrics(SM_CYSCREEN) - y});
   }
 
   // The proof of the layout: every window inside the desk, none over another.
   bool EveryWindowUncovered() {
     std::vector<HWND> windows{main_,
                               rx_,
+                              check_,
                               FindTopWindow(Wide(ids::kSettingsClass), corvane_.Id()),
                               FindTopWindow(standin_logger::kControlClass, logger_.Id()),
                               FindTopWindow(standin_logger::kContestClass, logger_.Id()),
@@ -193,7 +199,8 @@ class DemoSession {
   bool FindMain() {
     main_ = FindTopWindow(Wide(ids::kMainClass), corvane_.Id());
     rx_ = FindTopWindow(Wide(corvane::rx::ids::kRxWindowClass), corvane_.Id());
-    if (!main_ || !rx_) return false;
+    check_ = FindTopWindow(Wide(corvane::check::ids::kCheckWindowClass), corvane_.Id());
+    if (!main_ || !rx_ || !check_) return false;
     LayOut();
     BringToFront(main_);
     Picture(L"main-window", main_);
@@ -269,7 +276,8 @@ class DemoSession {
     return true;
   }
 
-  // The worked call goes to the new-QSO window, the other three fields to the contest window.
+  // The worked call goes to the new-QSO window, the other three fields to the contest window. Its
+  // first four characters typed, the worked call is picked from the Check window.
   bool TypeNextEntry() {
     BringToFront(main_);
     const struct {
@@ -278,16 +286,44 @@ class DemoSession {
       const wchar_t* shown;
     } entry[] = {{ids::kEdCallHRD, L"dl1abc", L"DL1ABC"},
                  {ids::kEdNR1, L"011", L"011"},
-                 {ids::kEdCallWKD, L"q0xyz", L"Q0XYZ"},
+                 {ids::kEdCallWKD, L"q0xy", L"Q0XY"},
                  {ids::kEdNR2, L"7", L"7"}};
     for (const auto& e : entry) {
       if (!TypeInto(FindDescendantById(main_, e.field), e.typed) || !FieldShows(e.field, e.shown)) return false;
+      if (e.field == ids::kEdCallWKD && !PickFromCheckWindow(L"Q0XYZ")) return false;
     }
     for (const auto& e : entry) {
       if (!LightShows(e.field, Light::Delivered)) return false;
     }
     Picture(L"lights-delivered", main_);
     return true;
+  }
+
+  // The Check window shown from the menu bar, the calls of the demo's check file that contain what was
+  // typed, and a click on `call` among them.
+  bool PickFromCheckWindow(const std::wstring& call) {
+    PostMessageW(main_, WM_COMMAND, ids::kMenuCheck, 0);
+    const HWND containing = FindDescendantById(check_, corvane::check::ids::kLbContaining);
+    const HWND oneOff = FindDescendantById(check_, corvane::check::ids::kLbOneOff);
+    int row = -1;
+    if (!WaitUntil([&] {
+          const std::vector<std::wstring> rows = ListBoxRows(containing);
+          row = static_cast<int>(std::find(rows.begin(), rows.end(), call) - rows.begin());
+          return IsWindowVisible(check_) && row < static_cast<int>(rows.size()) && !ListBoxRows(oneOff).empty();
+        }))
+      return false;
+    LayOut();
+    Picture(L"check-window", check_);
+    Picture(L"desk-check", nullptr);
+    const auto height = static_cast<int>(SendMessageW(containing, LB_GETITEMHEIGHT, 0, 0));
+    RECT client{};
+    GetClientRect(containing, &client);
+    POINT at{client.right / 2, row * height + height / 2};
+    ClientToScreen(containing, &at);
+    if (!ClickAt(containing, at)) return false;
+    if (!FieldShows(ids::kEdCallWKD, call)) return false;
+    // The keyboard is back in the worked call, where the listener types on.
+    return WaitUntil([&] { return FocusedWindowOf(main_) == FindDescendantById(main_, ids::kEdCallWKD); });
   }
 
   // Typed on while the window is away: the logger cannot hold the worked call's new end either.
@@ -378,7 +414,7 @@ class DemoSession {
 
   std::wstring pictures_;
   FILE* log_;
-  HWND main_ = nullptr, rx_ = nullptr, pane_ = nullptr;
+  HWND main_ = nullptr, rx_ = nullptr, check_ = nullptr, pane_ = nullptr;
   Process logger_, corvane_;
   SkimmerStandIn skimmer_;
 };

@@ -7,6 +7,7 @@
 
 #include "app/main_window_layout.h"
 #include "app/settings_window_layout.h"
+#include "check/check_window_layout.h"
 #include "desk.h"
 #include "laid_out.h"
 #include "rx/rx_ids.h"
@@ -33,12 +34,15 @@ TEST_F(DisplayAt150Percent, EveryWindowIsOneAndAHalfTimesItsSize) {
   EXPECT_EQ(ClientSize(corvane_.Main()).cx, 860);
   EXPECT_EQ(ClientSize(corvane_.Main()).cy, 150);
   EXPECT_EQ(ClientSize(corvane_.Settings()).cx, 584);
-  EXPECT_EQ(ClientSize(corvane_.Settings()).cy, 173);
+  EXPECT_EQ(ClientSize(corvane_.Settings()).cy, 252);
   EXPECT_EQ(ClientSize(corvane_.Rx()).cx, 861);
   EXPECT_EQ(ClientSize(corvane_.Rx()).cy, 213);
+  EXPECT_EQ(ClientSize(corvane_.Check()).cx, 390);
+  EXPECT_EQ(ClientSize(corvane_.Check()).cy, 354);
   EXPECT_EQ(LayoutDifferences(corvane_.Main(), corvane::app::kMainLayout, kDpi), std::vector<std::string>{});
   EXPECT_EQ(LayoutDifferences(corvane_.Settings(), corvane::app::kSettingsLayout, kDpi), std::vector<std::string>{});
   EXPECT_EQ(LayoutDifferences(corvane_.Rx(), corvane::rx::kRxWindowLayout, kDpi), std::vector<std::string>{});
+  EXPECT_EQ(LayoutDifferences(corvane_.Check(), corvane::check::kCheckWindowLayout, kDpi), std::vector<std::string>{});
 }
 
 // The fonts as what they draw: a field's caret as high as Tahoma bold at 36 pixels and its text as

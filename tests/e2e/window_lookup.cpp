@@ -78,6 +78,20 @@ std::wstring ReadText(HWND window) {
   return text;
 }
 
+std::vector<std::wstring> ListBoxRows(HWND list) {
+  std::vector<std::wstring> rows;
+  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT row = 0; row < count; ++row) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+    if (length < 0) break;  // gone meanwhile
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(
+        SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.data()))));
+    rows.push_back(text);
+  }
+  return rows;
+}
+
 HWND FocusedWindowOf(HWND window) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;

@@ -17,6 +17,8 @@ std::vector<HWND> VisibleTopWindows(const wchar_t* windowClass, DWORD processId)
 HWND FindDescendantById(HWND root, int controlId);
 // The control's text through WM_GETTEXT.
 std::wstring ReadText(HWND window);
+// A list box's rows, in order, through LB_GETCOUNT and LB_GETTEXT, as a screen reader reads them.
+std::vector<std::wstring> ListBoxRows(HWND list);
 // The window that has the keyboard focus in the thread that owns the given window.
 HWND FocusedWindowOf(HWND window);
 // The window's outer top-left corner in screen coordinates.

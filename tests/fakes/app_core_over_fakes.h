@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/app_core.h"
+#include "fakes/fake_check_view.h"
 #include "fakes/fake_desktop.h"
+#include "fakes/fake_file_stamps.h"
 #include "fakes/fake_file_store.h"
 #include "fakes/fake_main_window.h"
 #include "fakes/fake_process_list.h"
@@ -14,6 +16,7 @@
 #include "fakes/fake_shell.h"
 #include "fakes/fake_tcp_link.h"
 #include "fakes/fake_text_view.h"
+#include "fakes/fake_worker.h"
 #include "rx/rx_document.h"
 
 namespace corvane::fakes {
@@ -35,9 +38,13 @@ struct AppCoreOverFakes {
     FakeFileStore files;
     FakeBackgroundJob background;
     FakeUtcClock clock;
-    app::AppCore core{{desktop, profile, module, shell, shell, processes, tcp, files, background, clock},
+    FakeFileStamps stamps{files};
+    FakeWorker checkWorker;
+    FakeCheckView checkView;
+    app::AppCore core{{desktop, profile, module, shell, shell, processes, tcp, files, background, clock, stamps, checkWorker},
                       window.Parts(),
-                      {rx, rxPanel}};
+                      {rx, rxPanel},
+                      {checkView, window}};
 };
 
 }  // namespace corvane::fakes

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/check_window_host.h"
 #include "app/main_menu.h"
 #include "app/main_window_host.h"
 #include "fakes/fake_entry_view.h"
@@ -17,7 +18,8 @@ namespace corvane::fakes {
 class FakeMainWindow : public FakeEntryView,
                        public app::MainWindowHost,
                        public ui::PlacedWindow,
-                       public skimmer::SkimmerWindow {
+                       public skimmer::SkimmerWindow,
+                       public app::CheckWindowHost {
 public:
     // app::MainWindowHost
     void ActivateKeyboardLayout(std::u16string_view layout) override { calls.push_back(u"layout " + std::u16string(layout)); }
@@ -46,6 +48,14 @@ public:
     }
     void StartRetryTimer(std::chrono::milliseconds pause) override { StartTimer(app::Timer::SkimmerRetry, pause); }
     void StopRetryTimer() override { StopTimer(app::Timer::SkimmerRetry); }
+    // app::CheckWindowHost: the menu item "Check" and the window it shows
+    void OfferCheckWindow(bool offered) override { checkOffered = offered; }
+    void ShowOrHideCheckWindow() override { checkWindowShown = !checkWindowShown; }
+    void HideCheckWindow() override { checkWindowShown = false; }
+    bool PostCheckLookUp() override {
+        ++checkLookUpsPosted;
+        return postingCheckLookUps;
+    }
 
     // The main window as the core is given it.
     app::MainWindowParts Parts() { return {.host = *this, .fields = *this, .placed = *this, .skimmer = *this}; }
@@ -62,6 +72,10 @@ public:
     int barDrawings = 0;  // how often a changed mark had the bar drawn again
     bool hideBox = false;
     int rxWindowShown = 0;
+    bool checkOffered = true;  // as the menu bar is built
+    bool checkWindowShown = false;
+    int checkLookUpsPosted = 0;  // the test runs the message, as the window's loop would
+    bool postingCheckLookUps = true;
     bool ended = false;
     ui::TopLeft at{};
 };

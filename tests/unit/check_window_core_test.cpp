@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/check_window_core.h"
+#include "fakes/fake_check_view.h"
 #include "fakes/fake_file_stamps.h"
 #include "fakes/fake_file_store.h"
 #include "fakes/fake_worker.h"
@@ -16,23 +17,6 @@ namespace {
 
 using fields::Field;
 using Rows = std::vector<std::u16string>;
-
-class FakeCheckView : public CheckWindowView {
-public:
-    void ShowCalls(CheckList list, std::span<const std::u16string> calls) override {
-        ++shown;
-        rows[static_cast<std::size_t>(list)].assign(calls.begin(), calls.end());
-    }
-    void ShowStatus(std::u16string_view text) override {
-        ++statusShown;
-        status = text;
-    }
-    void ReturnFocus() override { ++focusReturned; }
-
-    Rows rows[2];
-    std::u16string status;
-    int shown = 0, statusShown = 0, focusReturned = 0;
-};
 
 class RecordingFieldSetter : public fields::FieldSetter {
 public:
@@ -58,14 +42,14 @@ protected:
     void Type(Field field, std::u16string_view call) {
         for (std::size_t n = 1; n <= call.size(); ++n) core.FieldChanged(field, call.substr(0, n));
     }
-    const Rows& Containing() const { return view.rows[0]; }
-    const Rows& OneOff() const { return view.rows[1]; }
+    const Rows& Containing() const { return view.Containing(); }
+    const Rows& OneOff() const { return view.OneOff(); }
 
     fakes::FakeFileStore files;
     fakes::FakeFileStamps stamps{files};
     fakes::FakeWorker worker;
     CheckLoader loader{worker, stamps, files};
-    FakeCheckView view;
+    fakes::FakeCheckView view;
     RecordingFieldSetter fields;
     CheckWindowCore core{view, fields, loader};
 };

@@ -286,19 +286,30 @@ TEST_F(EntryPanelTest, TabCyclesTheFourFieldsAndFocusComesBackToTheLastOne) {
     EXPECT_EQ(window.focus, Field::CallWKD);
 }
 
-// What the panel tells its record: the whole entry after each change, and each save with its result
-// while the fields still hold the entry.
-TEST_F(EntryPanelTest, TheRecordHearsEveryChangeAndEverySaveBeforeTheFieldsClear) {
+// What the panel tells its record: the field changed and the whole entry after each change, each once
+// the logger has been sent it, and each save with its result while the fields still hold the entry.
+TEST_F(EntryPanelTest, TheRecordHearsEveryChangeAfterItsPushAndEverySaveBeforeTheFieldsClear) {
     struct Record : entry::EntryRecord {
+        Record(FakeDesktop& logger, platform::WindowHandle control) : desktop(logger), heardCall(control) {}
+        FakeDesktop& desktop;
+        platform::WindowHandle heardCall;
+        std::vector<Field> changed;
         std::vector<entry::EntryTexts> changes;
+        std::vector<std::u16string> loggerHeld;  // the logger's heard call as each change is told
         std::vector<std::pair<entry::EntryTexts, entry::SaveResult>> saves;
-        void EntryChanged(const entry::EntryTexts& texts) override { changes.push_back(texts); }
+        void EntryChanged(Field field, const entry::EntryTexts& texts) override {
+            changed.push_back(field);
+            changes.push_back(texts);
+            loggerHeld.push_back(desktop.TextOf(heardCall));
+        }
         void SaveTried(const entry::EntryTexts& texts, entry::SaveResult result) override { saves.push_back({texts, result}); }
-    } record;
+    } record(desktop, tree.heardCall);
     panel.SetRecord(record);
     window.Type(panel, Field::CallHRD, u"dl");
     panel.SetField(Field::NR1, u"5nn");
     ASSERT_EQ(record.changes.size(), 3u);
+    EXPECT_EQ(record.changed, (std::vector<Field>{Field::CallHRD, Field::CallHRD, Field::NR1}));
+    EXPECT_EQ(record.loggerHeld, (std::vector<std::u16string>{u"D", u"DL", u"DL"})) << "told after the push";
     EXPECT_EQ(record.changes[2], (entry::EntryTexts{u"DL", u"5NN", u"", u""}));
 
     panel.Save();  // the worked call is missing: a warning, no save tried

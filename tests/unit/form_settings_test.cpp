@@ -50,7 +50,8 @@ const std::vector<Stored> kFileOfDistinctValues{
     {u"Main", u"Top", u"11"},          {u"Main", u"Left", u"12"},         {u"Main", u"Hide", u"1"},
     {u"Settings", u"MRP", u"C:\\M.exe"}, {u"Settings", u"CWSkimmer", u"D:\\S.exe"},
     {u"Settings", u"Top", u"21"},      {u"Settings", u"Left", u"22"},     {u"RxWindow", u"Top", u"31"},
-    {u"RxWindow", u"Left", u"32"},
+    {u"RxWindow", u"Left", u"32"},     {u"Settings", u"CheckFile", u"E:\\M.scp"}, {u"CheckWindow", u"Top", u"41"},
+    {u"CheckWindow", u"Left", u"42"},
 };
 
 TEST(FormSettings, EachKeyReachesItsOwnPlaceAndComesBackFromIt) {
@@ -66,14 +67,20 @@ TEST(FormSettings, EachKeyReachesItsOwnPlaceAndComesBackFromIt) {
           {u"Settings", u"MRP", u"C:\\M.exe"}, {u"Settings", u"CWSkimmer", u"D:\\S.exe"}}},
         {"Settings", SettingsForm::Settings, kFileOfDistinctValues, {22, 21},
          {{SettingPlace::EdPathMRP, std::u16string(u"C:\\M.exe")},
-          {SettingPlace::EdPathCWSkimmer, std::u16string(u"D:\\S.exe")}},
+          {SettingPlace::EdPathCWSkimmer, std::u16string(u"D:\\S.exe")},
+          {SettingPlace::EdPathCheckFile, std::u16string(u"E:\\M.scp")}},
          {5, -6},
          {{SettingPlace::EdPathMRP, std::u16string(u"E:\\New MRP.exe")},
-          {SettingPlace::EdPathCWSkimmer, std::u16string(u"")}},
+          {SettingPlace::EdPathCWSkimmer, std::u16string(u"")},
+          {SettingPlace::EdPathCheckFile, std::u16string(u"F:\\New.scp")}},
          {{u"Settings", u"Top", u"-6"}, {u"Settings", u"Left", u"5"}, {u"Settings", u"MRP", u"E:\\New MRP.exe"},
-          {u"Settings", u"CWSkimmer", u""}, {u"Main", u"Top", u"11"}}},
+          {u"Settings", u"CWSkimmer", u""}, {u"Settings", u"CheckFile", u"F:\\New.scp"}, {u"Main", u"Top", u"11"},
+          {u"CheckWindow", u"Top", u"41"}}},
         {"Rx", SettingsForm::Rx, kFileOfDistinctValues, {32, 31}, {}, {-1, 2}, {},
          {{u"RxWindow", u"Top", u"2"}, {u"RxWindow", u"Left", u"-1"}, {u"Settings", u"Top", u"21"}}},
+        {"Check", SettingsForm::Check, kFileOfDistinctValues, {42, 41}, {}, {-8, 9}, {},
+         {{u"CheckWindow", u"Top", u"9"}, {u"CheckWindow", u"Left", u"-8"}, {u"RxWindow", u"Top", u"31"},
+          {u"Settings", u"CheckFile", u"E:\\M.scp"}}},
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -81,7 +81,10 @@ public:
 
     // Where each window stands when it closes (and, until a value is read, when it is created).
     static inline const std::map<SettingsForm, ui::TopLeft> kClosingAt{
-        {SettingsForm::Main, {300, -5}}, {SettingsForm::Settings, {INT32_MIN, 0x20}}, {SettingsForm::Rx, {-1, 7}}};
+        {SettingsForm::Main, {300, -5}},
+        {SettingsForm::Settings, {INT32_MIN, 0x20}},
+        {SettingsForm::Rx, {-1, 7}},
+        {SettingsForm::Check, {640, -3}}};
 
     ui::TopLeft at;
     std::vector<Applied> applied;
@@ -89,6 +92,7 @@ public:
         {SettingPlace::CbHide, true},
         {SettingPlace::EdPathMRP, std::u16string(u"C:\\MRP\\mrp.exe")},
         {SettingPlace::EdPathCWSkimmer, std::u16string()},
+        {SettingPlace::EdPathCheckFile, std::u16string(u"D:\\Contest\\MASTER.SCP")},
     };
 
 private:
@@ -165,14 +169,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"write Main/Top=-5", u"write Main/Left=300", u"write Main/Hide=1", u"flush"}},
         AccessCase{"SettingsCreated", SettingsForm::Settings, Access::Created,
                    {u"read Settings/Top", u"read Settings/Left", u"read Settings/MRP", u"read Settings/CWSkimmer",
-                    u"flush"}},
+                    u"read Settings/CheckFile", u"flush"}},
         AccessCase{"SettingsClosed", SettingsForm::Settings, Access::Closed,
                    {u"write Settings/Top=32", u"write Settings/Left=-2147483648",
-                    u"write Settings/MRP=C:\\MRP\\mrp.exe", u"write Settings/CWSkimmer=", u"flush"}},
+                    u"write Settings/MRP=C:\\MRP\\mrp.exe", u"write Settings/CWSkimmer=",
+                    u"write Settings/CheckFile=D:\\Contest\\MASTER.SCP", u"flush"}},
         AccessCase{"RxCreated", SettingsForm::Rx, Access::Created,
                    {u"read RxWindow/Top", u"read RxWindow/Left", u"flush"}},
         AccessCase{"RxClosed", SettingsForm::Rx, Access::Closed,
-                   {u"write RxWindow/Top=7", u"write RxWindow/Left=-1", u"flush"}}),
+                   {u"write RxWindow/Top=7", u"write RxWindow/Left=-1", u"flush"}},
+        AccessCase{"CheckCreated", SettingsForm::Check, Access::Created,
+                   {u"read CheckWindow/Top", u"read CheckWindow/Left", u"flush"}},
+        AccessCase{"CheckClosed", SettingsForm::Check, Access::Closed,
+                   {u"write CheckWindow/Top=-3", u"write CheckWindow/Left=640", u"flush"}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SettingsAccessTest, AppliesEachValueBeforeTheNextRead) {
@@ -194,7 +203,7 @@ TEST_F(SettingsAccessTest, AppliesEachValueBeforeTheNextRead) {
 
 TEST_F(SettingsAccessTest, FirstStartReadsDefaultsAndWritesNothing) {
     std::vector<std::pair<SettingPlace, SettingValue>> applied;
-    for (SettingsForm form : {SettingsForm::Main, SettingsForm::Settings, SettingsForm::Rx}) {
+    for (SettingsForm form : {SettingsForm::Main, SettingsForm::Settings, SettingsForm::Rx, SettingsForm::Check}) {
         for (const auto& entry : Run(form, Access::Created).applied) applied.emplace_back(entry.place, entry.value);
     }
     using P = SettingPlace;
@@ -202,7 +211,9 @@ TEST_F(SettingsAccessTest, FirstStartReadsDefaultsAndWritesNothing) {
         {P::Top, std::int32_t{100}},   {P::Left, std::int32_t{100}},         {P::CbHide, false},
         {P::MrpPath, std::u16string()}, {P::SkimmerPath, std::u16string()}, {P::Top, std::int32_t{100}},
         {P::Left, std::int32_t{100}},   {P::EdPathMRP, std::u16string()},   {P::EdPathCWSkimmer, std::u16string()},
-        {P::Top, std::int32_t{100}},   {P::Left, std::int32_t{100}},
+        {P::EdPathCheckFile, std::u16string()},
+        {P::Top, std::int32_t{100}},   {P::Left, std::int32_t{100}},       {P::Top, std::int32_t{100}},
+        {P::Left, std::int32_t{100}},
     };
     EXPECT_EQ(applied, defaults);
     for (const auto& call : profile.Calls()) EXPECT_NE(call.kind, FakeProfile::CallKind::Write);

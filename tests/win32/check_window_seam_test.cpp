@@ -35,16 +35,7 @@ public:
     std::vector<std::pair<Field, std::u16string>> set;
 };
 
-Rows ListRows(HWND list) {
-    Rows rows;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row) {
-        std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)), L'\0');
-        SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
-        rows.push_back(text);
-    }
-    return rows;
-}
+Rows ListRows(HWND list) { return e2e::ListBoxRows(list); }
 
 // Waits, handling this thread's messages, until the condition holds.
 template <typename Condition>
@@ -205,6 +196,21 @@ TEST_F(CheckWindowSeam, EnterOnTheSelectedRowPicksIt) {
     e2e::PressKey(VK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return !fields.set.empty(); })) << "Enter did not pick";
     EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallHRD, u"DL1ABD"}}));
+}
+
+// Brought to the front, the window gives the keyboard to a list with a row selected; Tab goes to the
+// other list, whose first row Enter then picks.
+TEST_F(CheckWindowSeam, ActivatedItsListsTakeTheKeyboardAndTabGoesFromOneToTheOther) {
+    Loaded();
+    Type(u"DL1ABX");
+    ASSERT_TRUE(e2e::BringToFront(window.Hwnd()));
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == containing; })) << "no list has the keyboard";
+    e2e::PressKey(VK_TAB);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == oneOff; })) << "Tab stayed in the first list";
+    EXPECT_EQ(SendMessageW(oneOff, LB_GETCURSEL, 0, 0), 0);
+    e2e::PressKey(VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return !fields.set.empty(); })) << "Enter did not pick";
+    EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallHRD, u"DL1ABC"}}));
 }
 
 TEST_F(CheckWindowSeam, AMissingFileIsOneLineAndNoFileIsNothing) {

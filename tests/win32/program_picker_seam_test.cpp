@@ -1,4 +1,5 @@
-// The settings window's picker opens in C:\ every time, also after a file elsewhere was chosen.
+// The settings window's pickers: a decoder's opens in C:\ every time, also after a file elsewhere was
+// chosen; the check file's in the folder of the file set, and offers check files first.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commdlg.h>
@@ -18,6 +19,7 @@ struct PickerVisit {
     std::wstring fileNameBox;   // what its file-name box showed
     std::wstring choose;        // typed into the file-name box and confirmed; empty: cancel
     bool seen = false;
+    std::wstring fileType;      // the file type it offered first
 };
 
 PickerVisit* g_visit = nullptr;
@@ -50,6 +52,9 @@ void CALLBACK VisitPicker(HWND, UINT, UINT_PTR timer, DWORD) {
     g_visit->folder = folder;
     g_visit->fileNameBox = shown;
     g_visit->seen = true;
+    wchar_t type[64]{};
+    GetWindowTextW(GetDlgItem(picker, cmb1), type, 64);
+    g_visit->fileType = type;
     if (g_visit->choose.empty()) {
         PostMessageW(picker, WM_COMMAND, IDCANCEL, 0);
     } else {
@@ -58,10 +63,15 @@ void CALLBACK VisitPicker(HWND, UINT, UINT_PTR timer, DWORD) {
     }
 }
 
-std::optional<std::u16string> Visit(PickerVisit& visit) {
+template <typename Pick>
+std::optional<std::u16string> Visit(PickerVisit& visit, Pick pick) {
     g_visit = &visit;
     SetTimer(nullptr, 0, 100, VisitPicker);
-    return win32::PickProgram(nullptr);
+    return pick();
+}
+
+std::optional<std::u16string> Visit(PickerVisit& visit) {
+    return Visit(visit, [] { return win32::PickProgram(nullptr); });
 }
 
 TEST(ProgramPickerSeam, OpensInTheRootOfCEveryTime) {
@@ -78,6 +88,26 @@ TEST(ProgramPickerSeam, OpensInTheRootOfCEveryTime) {
     EXPECT_FALSE(Visit(second).has_value()) << "a cancel must leave the field alone";
     ASSERT_TRUE(second.seen);
     EXPECT_EQ(second.folder, L"C:\\") << "the picker went back to the folder chosen last";
+}
+
+TEST(ProgramPickerSeam, TheCheckFilePickerOpensWhereTheFileSetIsOrElseInCorvanesFolder) {
+    const struct {
+        const char16_t* current;
+        const wchar_t* folder;
+    } cases[] = {
+        {u"C:\\windows\\MASTER.SCP", L"C:\\windows"},
+        {u"", L"C:\\users"},
+        {u"C:\\windows\\system32\\x.scp", L"C:\\windows\\system32"},
+        {u"C:\\gone\\MASTER.SCP", L"C:\\users"},  // its folder no longer there
+    };
+    for (const auto& c : cases) {
+        PickerVisit visit{};
+        EXPECT_FALSE(Visit(visit, [&] { return win32::PickCheckFile(nullptr, c.current, u"C:\\users"); }).has_value());
+        ASSERT_TRUE(visit.seen) << "no picker opened";
+        EXPECT_EQ(visit.folder, c.folder);
+        EXPECT_EQ(visit.fileNameBox, L"");
+        EXPECT_EQ(visit.fileType, L"Check files (*.scp)");
+    }
 }
 
 }  // namespace

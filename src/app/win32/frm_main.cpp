@@ -23,16 +23,21 @@ using fields::Field;
 
 UINT_PTR TimerId(app::Timer timer) { return static_cast<UINT_PTR>(timer) + 1; }
 
+// Posted to itself after a callsign field's push: the check's lookup then runs after the keystroke.
+constexpr UINT kCheckLookUp = WM_APP + 2;
+
 // In the order of fields::Field.
 constexpr int kFieldIds[] = {ids::kEdCallHRD, ids::kEdNR1, ids::kEdCallWKD, ids::kEdNR2};
 
 }  // namespace
 
-TfrmMain::TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow)
+TfrmMain::TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow, TfrmCheckWindow& checkWindow)
     : menuMarks_(app::kMarkedMenuItems),
+      checkWindow_(checkWindow),
       core_({platform.windows, platform.profile, platform.module, platform.shell, platform.boxes, platform.processes,
-             platform.tcp, platform.files, platform.background, platform.clock},
-            {.host = *this, .fields = *this, .placed = *this, .skimmer = *this}, rxWindow) {}
+             platform.tcp, platform.files, platform.background, platform.clock, platform.stamps, platform.checkWorker},
+            {.host = *this, .fields = *this, .placed = *this, .skimmer = *this}, rxWindow,
+            {.view = checkWindow, .host = *this}) {}
 
 void TfrmMain::Create() {
     CreateForm({.className = reinterpret_cast<const wchar_t*>(ids::kMainClass),
@@ -119,6 +124,9 @@ LRESULT TfrmMain::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             else if (wParam == TimerId(app::Timer::CwTimer)) core_.CwTimerTimer();
             else if (wParam == TimerId(app::Timer::SkimmerRetry)) core_.Skimmer().RetryTimerTimer();
             return 0;
+        case kCheckLookUp:
+            core_.CheckLookUp();
+            return 0;
         case ui::kQueryMenuMark:
             return static_cast<LRESULT>(menuMarks_.Of(static_cast<int>(wParam)).value_or(ui::LightMark::None));
         case WM_ACTIVATE:
@@ -154,6 +162,7 @@ void TfrmMain::OnCommand(int id, int code, HWND control) {
         case ids::kMenuStartMrp40: core_.S1Click(); break;
         case ids::kMenuStartSkimmer: core_.S2Click(); break;
         case ids::kMenuSettings: S3Click(); break;
+        case ids::kMenuCheck: S4Click(); break;
         default: break;
     }
 }
@@ -220,5 +229,14 @@ void TfrmMain::ShowMenuMark(int commandId, ui::LightMark mark) {
 }
 
 void TfrmMain::EndProgram() { DestroyWindow(Hwnd()); }
+
+bool TfrmMain::PostCheckLookUp() { return PostMessageW(Hwnd(), kCheckLookUp, 0, 0) != FALSE; }
+
+void TfrmMain::OfferCheckWindow(bool offered) {
+    const UINT wanted = offered ? MF_ENABLED : MF_GRAYED;
+    // The item's state before; the bar is drawn again only when it changes.
+    const BOOL was = EnableMenuItem(GetMenu(Hwnd()), ids::kMenuCheck, MF_BYCOMMAND | wanted);
+    if (was != static_cast<BOOL>(wanted)) DrawMenuBar(Hwnd());
+}
 
 }  // namespace corvane::win32

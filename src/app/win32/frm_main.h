@@ -6,16 +6,22 @@
 #include <optional>
 
 #include "app/app_core.h"
+#include "app/check_window_host.h"
 #include "app/main_window_host.h"
+#include "check/win32/frm_check_window.h"
 #include "platform/win32/win32_platform.h"
 #include "ui/menu_marks.h"
 #include "ui/win32/form.h"
 
 namespace corvane::win32 {
 
-class TfrmMain : public ui::win32::Form, app::MainWindowHost, entry::EntryView, skimmer::SkimmerWindow {
+class TfrmMain : public ui::win32::Form,
+                 app::MainWindowHost,
+                 entry::EntryView,
+                 skimmer::SkimmerWindow,
+                 app::CheckWindowHost {
 public:
-    TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow);
+    TfrmMain(Win32Platform& platform, const app::RxWindowParts& rxWindow, TfrmCheckWindow& checkWindow);
 
     // Creates the window and its controls and runs FormCreate.
     void Create();
@@ -40,6 +46,7 @@ private:
     void btnClearClick() { core_.Panel().ClearAll(); }
     void cbHideClick() { core_.HideBoxClicked(HideBoxChecked()); }
     void S3Click();  // "Settings"
+    void S4Click() { core_.S4Click(); }  // "Check"
 
     // app::MainWindowHost
     void ActivateKeyboardLayout(std::u16string_view layout) override;
@@ -60,11 +67,17 @@ private:
     int PopUpAtCursor(ui::MenuTable menu) override;
     void StartRetryTimer(std::chrono::milliseconds pause) override { StartTimer(app::Timer::SkimmerRetry, pause); }
     void StopRetryTimer() override { StopTimer(app::Timer::SkimmerRetry); }
+    // app::CheckWindowHost
+    void OfferCheckWindow(bool offered) override;
+    void ShowOrHideCheckWindow() override { checkWindow_.ShowOrHide(); }
+    void HideCheckWindow() override { checkWindow_.Hide(); }
+    bool PostCheckLookUp() override;
 
     std::optional<fields::Field> FieldOf(HWND hwnd) const;
     bool IsOwnDescendant(HWND hwnd) const;
 
     ui::MenuMarks menuMarks_;  // what the menu bar's Start items show
+    TfrmCheckWindow& checkWindow_;
     app::AppCore core_;
     std::array<HWND, 4> fields_{};  // in the order of fields::Field
     HWND cbHide_ = nullptr;

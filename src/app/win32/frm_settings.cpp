@@ -1,6 +1,7 @@
-// TfrmSettings: where the listener sets the paths of the two decoder programs.
+// TfrmSettings: where the listener sets the paths of the two decoder programs and of the check file.
 #include "app/win32/frm_settings.h"
 
+#include "app/settings_file.h"
 #include "app/settings_window_layout.h"
 #include "app/win32/program_picker.h"
 #include "ui/win32/controls.h"
@@ -17,6 +18,7 @@ struct PathGroup {
 constexpr PathGroup kGroups[] = {
     {ids::kSettingsGroupBox1, ids::kEdPathMRP, ids::kBtnMRP},
     {ids::kSettingsGroupBox2, ids::kEdPathCWSkimmer, ids::kBtnCWSkimmer},
+    {ids::kSettingsGroupBox3, ids::kEdPathCheckFile, ids::kBtnCheckFile},
 };
 
 }  // namespace
@@ -34,14 +36,15 @@ void TfrmSettings::Create(HWND owner) {
 
 // Places, sizes and captions come from the layout (app/settings_window_layout.h).
 void TfrmSettings::CreateControls() {
-    for (const PathGroup& group : kGroups) {
+    HWND* fields[] = {&edPathMRP_, &edPathCWSkimmer_, &edPathCheckFile_};
+    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+        const PathGroup& group = kGroups[g];
         CreateLaidOutControl(group.groupId, {.className = ui::win32::kGroupPanelClass, .style = WS_CLIPSIBLINGS,
                                              .exStyle = WS_EX_CONTROLPARENT});
-        // The path fields are no tab stops: Tab moves between the two buttons.
-        HWND field = CreateLaidOutControl(group.fieldId, {.className = L"EDIT", .style = ES_AUTOHSCROLL,
+        // The path fields are no tab stops: Tab moves between the buttons.
+        *fields[g] = CreateLaidOutControl(group.fieldId, {.className = L"EDIT", .style = ES_AUTOHSCROLL,
                                                           .exStyle = WS_EX_CLIENTEDGE});
         CreateLaidOutControl(group.buttonId, {.className = L"BUTTON", .style = ui::win32::PushButtonStyle() | WS_TABSTOP});
-        (group.fieldId == ids::kEdPathMRP ? edPathMRP_ : edPathCWSkimmer_) = field;
     }
 }
 
@@ -58,6 +61,7 @@ LRESULT TfrmSettings::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == ids::kBtnMRP) btnMRPClick();
             if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == ids::kBtnCWSkimmer) btnCWSkimmerClick();
+            if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == ids::kBtnCheckFile) btnCheckFileClick();
             return 0;
         case WM_CLOSE:
             FormClose();
@@ -73,8 +77,13 @@ void TfrmSettings::FormClose() {
     ShowWindow(Hwnd(), SW_HIDE);
 }
 
-void TfrmSettings::PickFileInto(HWND field) {
+void TfrmSettings::PickProgramInto(HWND field) {
     if (auto path = PickProgram(Hwnd())) ui::win32::SetWindowText(field, *path);
+}
+
+void TfrmSettings::btnCheckFileClick() {
+    const std::u16string current = ui::win32::WindowText(edPathCheckFile_);
+    if (auto path = PickCheckFile(Hwnd(), current, app::AppDir(module_))) ui::win32::SetWindowText(edPathCheckFile_, *path);
 }
 
 void TfrmSettings::SetControlValue(app::SettingPlace place, const app::SettingValue& value) {
@@ -87,6 +96,7 @@ HWND TfrmSettings::PathField(app::SettingPlace place) const {
     switch (place) {
         case app::SettingPlace::EdPathMRP: return edPathMRP_;
         case app::SettingPlace::EdPathCWSkimmer: return edPathCWSkimmer_;
+        case app::SettingPlace::EdPathCheckFile: return edPathCheckFile_;
         default: app::ThrowNotHeld(place);
     }
 }

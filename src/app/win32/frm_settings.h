@@ -1,7 +1,8 @@
-// TfrmSettings: where the listener sets the paths of the two decoder programs.
+// TfrmSettings: where the listener sets the paths of the two decoder programs and of the check file.
 #pragma once
 
 #include "app/form_settings.h"
+#include "app/settings_window_settings.h"
 #include "app/window_ids.h"
 #include "ui/win32/form.h"
 
@@ -9,8 +10,9 @@ namespace corvane::win32 {
 
 class TfrmSettings : public ui::win32::Form, app::FormControls {
 public:
-    TfrmSettings(platform::Profile& profile, platform::ModulePath& module)
-        : settings_(profile, module, app::SettingsForm::Settings, this) {}
+    // `check` takes the check file from the window's creation and each of its closes.
+    TfrmSettings(platform::Profile& profile, platform::ModulePath& module, app::CheckFileUser& check)
+        : module_(module), settings_(profile, module, *this, check) {}
 
     // Creates the window hidden, owned by the main window, and runs FormCreate.
     void Create(HWND owner);
@@ -24,17 +26,19 @@ private:
     void CreateControls();
     void FormCreate();
     void FormClose();
-    void btnMRPClick() { PickFileInto(edPathMRP_); }
-    void btnCWSkimmerClick() { PickFileInto(edPathCWSkimmer_); }
-    void PickFileInto(HWND field);
+    void btnMRPClick() { PickProgramInto(edPathMRP_); }
+    void btnCWSkimmerClick() { PickProgramInto(edPathCWSkimmer_); }
+    void btnCheckFileClick();
+    void PickProgramInto(HWND field);
 
-    // app::FormControls: the two path fields.
+    // app::FormControls: the three path fields.
     void SetControlValue(app::SettingPlace place, const app::SettingValue& value) override;
     app::SettingValue ControlValue(app::SettingPlace place) override;
     HWND PathField(app::SettingPlace place) const;
 
-    app::FormSettings settings_;
-    HWND edPathMRP_ = nullptr, edPathCWSkimmer_ = nullptr;
+    platform::ModulePath& module_;
+    app::SettingsWindowSettings settings_;
+    HWND edPathMRP_ = nullptr, edPathCWSkimmer_ = nullptr, edPathCheckFile_ = nullptr;
 };
 
 }  // namespace corvane::win32

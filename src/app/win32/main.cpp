@@ -8,6 +8,7 @@
 #include "app/win32/error_reporter.h"
 #include "app/win32/frm_main.h"
 #include "app/win32/frm_settings.h"
+#include "check/win32/frm_check_window.h"
 #include "platform/win32/win32_platform.h"
 #include "rx/rx_document.h"
 #include "rx/win32/frm_rx_window.h"
@@ -66,15 +67,19 @@ int Run() {
     ui::win32::RegisterGroupPanelClass();
     ui::win32::RegisterTextViewClass();
 
-    // Destroyed in reverse order: the core inside the main window goes before the RX window it
-    // writes to and the platform it uses, and the RX pane's text after both.
+    // Destroyed in reverse order: the core inside the main window goes before the RX and Check
+    // windows it writes to and the platform it uses, and the RX pane's text after both.
     Win32Platform platform;
     rx::RxDocument rxPanel;
     TfrmRxWindow frmRxWindow;
-    TfrmMain frmMain(platform, {frmRxWindow, rxPanel});
-    TfrmSettings frmSettings(platform.profile, platform.module);
+    TfrmCheckWindow frmCheckWindow;
+    TfrmMain frmMain(platform, {frmRxWindow, rxPanel}, frmCheckWindow);
+    TfrmSettings frmSettings(platform.profile, platform.module, frmMain.Core());
     app::FormSettings rxWindowSettings(platform.profile, platform.module, app::SettingsForm::Rx);
+    app::FormSettings checkWindowSettings(platform.profile, platform.module, app::SettingsForm::Check);
     RunStep([&] { frmMain.Create(); });
+    // Before the settings window, which hands it the check file as it is created.
+    RunStep([&] { frmCheckWindow.Create(frmMain.Hwnd(), frmMain.Core().Check(), &checkWindowSettings); });
     RunStep([&] { frmSettings.Create(frmMain.Hwnd()); });
     RunStep([&] { frmRxWindow.Create(frmMain.Hwnd(), frmMain.Core().RxWindow(), rxPanel, &rxWindowSettings); });
     frmMain.SetOtherWindows(&frmRxWindow, &frmSettings);

@@ -97,6 +97,14 @@ LRESULT TfrmCheckWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             FormClose();
             return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (HWND focus = GetFocus(); focus == lists_[0] || focus == lists_[1]) lastFocused_ = focus;
+            } else if (!HIWORD(wParam)) {
+                Activated();
+                return 0;
+            }
+            break;
         case WM_DPICHANGED: {
             // The lists' rows follow their font, which the form has just made anew.
             const LRESULT result = Form::OnMessage(message, wParam, lParam);
@@ -143,10 +151,23 @@ void TfrmCheckWindow::ListPressed(POINT at) {
 
 LRESULT TfrmCheckWindow::ListKey(HWND list, WORD key) {
     constexpr LRESULT kDefault = -1, kHandled = -2;
+    if (key == VK_TAB) {
+        FocusList(list == lists_[0] ? lists_[1] : lists_[0]);
+        return kHandled;
+    }
     if (key != VK_RETURN) return kDefault;
     const LRESULT row = SendMessageW(list, LB_GETCURSEL, 0, 0);
     if (row != LB_ERR) PostMessageW(Hwnd(), kPickRow, reinterpret_cast<WPARAM>(list), row);
     return kHandled;
+}
+
+void TfrmCheckWindow::Activated() { FocusList(lastFocused_ ? lastFocused_ : lists_[Index(CheckList::Containing)]); }
+
+void TfrmCheckWindow::FocusList(HWND list) {
+    SetFocus(list);
+    // A list box given the keyboard selects no row of its own: the first is, so that Enter picks
+    // the call the listener sees marked.
+    if (SendMessageW(list, LB_GETCURSEL, 0, 0) == LB_ERR) SendMessageW(list, LB_SETCURSEL, 0, 0);
 }
 
 void TfrmCheckWindow::FormClose() {

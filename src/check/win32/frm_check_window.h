@@ -21,6 +21,8 @@ public:
     // The menu item "Check": a hidden window is shown without taking the keyboard from the field being
     // typed; a shown one is closed, as by its close box.
     void ShowOrHide();
+    // Hidden without a close: nothing is stored.
+    void Hide() { ShowWindow(Hwnd(), SW_HIDE); }
 
     // check::CheckWindowView
     void ShowCalls(check::CheckList list, std::span<const std::u16string> calls) override;
@@ -34,8 +36,13 @@ private:
     // A press of the left button on a list, at a point of this window's client area: the row under it
     // is picked once the list has handled the press.
     void ListPressed(POINT at);
-    // WM_VKEYTOITEM: Enter picks the row selected; every other key does what it does in a list.
+    // WM_VKEYTOITEM: Enter picks the row selected, Tab goes to the other list; every other key does
+    // what it does in a list.
     LRESULT ListKey(HWND list, WORD key);
+    // Activated (a click on its caption, say): the keyboard goes to the list that had it last.
+    void Activated();
+    // The keyboard into the list, its first row selected when none is.
+    void FocusList(HWND list);
     void SetRowHeights();
     void FormClose();
 
@@ -43,6 +50,7 @@ private:
     ui::WindowSettings* settings_ = nullptr;
     HWND lists_[2] = {};
     HWND status_ = nullptr;
+    HWND lastFocused_ = nullptr;  // the list that had the keyboard when the window was last left
 };
 
 }  // namespace corvane::win32

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/win32/win32_background_job.h"
+#include "platform/win32/win32_file_stamps.h"
 #include "platform/win32/win32_file_store.h"
 #include "platform/win32/win32_process_list.h"
 #include "platform/win32/win32_profile.h"
@@ -9,6 +10,7 @@
 #include "platform/win32/win32_tcp_link.h"
 #include "platform/win32/win32_utc_clock.h"
 #include "platform/win32/win32_window_system.h"
+#include "platform/win32/win32_worker.h"
 
 namespace corvane::win32 {
 
@@ -22,8 +24,10 @@ struct Win32Platform {
     Win32TcpLink tcp;
     Win32FileStore files;
     Win32UtcClock clock;
-    // Last, so that it is ended first: its jobs use the file store.
+    Win32FileStamps stamps;
+    // Last, so that they are ended first: their jobs use the file store (and the stamps).
     Win32BackgroundJob background;
+    Win32Worker checkWorker;
 };
 
 }  // namespace corvane::win32

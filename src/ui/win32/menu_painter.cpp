@@ -24,6 +24,11 @@ SIZE TextSize(std::u16string_view text, const MenuMetrics& metrics) {
     return size;
 }
 
+// Halfway between two colours: a greyed item reads as dimmer than the others, not as an accent.
+COLORREF Midway(COLORREF a, COLORREF b) {
+    return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2, (GetBValue(a) + GetBValue(b)) / 2);
+}
+
 }  // namespace
 
 MenuPainter::MenuPainter(const ThemePalette& palette)
@@ -94,7 +99,8 @@ void MenuPainter::Draw(const DRAWITEMSTRUCT& item, int dpi, std::optional<LightM
         DeleteObject(brush);
         return;
     }
-    const COLORREF text = (item.itemState & (ODS_GRAYED | ODS_DISABLED)) ? palette_.buttonEdge : palette_.windowText;
+    const COLORREF text = (item.itemState & (ODS_GRAYED | ODS_DISABLED)) ? Midway(palette_.windowText, palette_.windowBack)
+                                                                        : palette_.windowText;
     if (item.itemState & ODS_CHECKED) {
         const RECT box{rect.left + Scale(3, dpi), rect.top, rect.left + metrics.checkGutter, rect.bottom};
         DrawCheck(dc, box, text, dpi);

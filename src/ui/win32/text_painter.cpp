@@ -65,8 +65,8 @@ void TextPainter::PaintRow(HDC dc, std::size_t row, int y, int width, bool selec
     const std::u16string_view text = document_.Rows().Row(row);
     if (text.empty()) return;
     const std::vector<int> edges = measure_.Edges(text);
-    const int xOffset = scroller_.XOffset();
-    const int left = xOffset - kTextMargin, right = xOffset + width - kTextMargin;
+    const int xOffset = scroller_.XOffset(), margin = scroller_.Margin();
+    const int left = xOffset - margin, right = xOffset + width - margin;
     const TextSpan shown{ui::CharUnder(edges, left),
                          static_cast<std::size_t>(std::lower_bound(edges.begin(), edges.end(), right) - edges.begin())};
     TextSpan selected;
@@ -76,7 +76,7 @@ void TextPainter::PaintRow(HDC dc, std::size_t row, int y, int width, bool selec
                     std::clamp(document_.SelEnd(), start, start + text.size()) - start};
     }
     if (selected.to > selected.from) {
-        RECT band{kTextMargin + edges[selected.from] - xOffset, y, kTextMargin + edges[selected.to] - xOffset,
+        RECT band{margin + edges[selected.from] - xOffset, y, margin + edges[selected.to] - xOffset,
                   y + measure_.LineHeight()};
         FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
     }
@@ -85,7 +85,7 @@ void TextPainter::PaintRow(HDC dc, std::size_t row, int y, int width, bool selec
     // A mark looks as plain text until its marker gives it a look of its own.
     for (const RowRun& run : RowRuns(text, shown, selected, marks)) {
         SetTextColor(dc, run.selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : normal);
-        ExtTextOutW(dc, kTextMargin + edges[run.from] - xOffset, y, 0, nullptr,
+        ExtTextOutW(dc, margin + edges[run.from] - xOffset, y, 0, nullptr,
                     corvane::win32::Wide(text.substr(run.from)), static_cast<UINT>(run.to - run.from), nullptr);
     }
     SetTextColor(dc, normal);

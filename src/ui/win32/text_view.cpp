@@ -9,6 +9,7 @@
 
 #include "platform/win32/exception_boundary.h"
 #include "ui/text_view_model.h"
+#include "ui/win32/form.h"
 #include "ui/win32/text_caret.h"
 #include "ui/win32/text_input.h"
 #include "ui/win32/text_measure.h"
@@ -182,8 +183,13 @@ void TextView::OnCreate() {
     scroller_.UpdateScrollBars();
 }
 
+// The form gives its controls their font anew after a change of DPI: the margins and the caret
+// follow it here.
 void TextView::OnSetFont(HFONT font, bool redraw) {
     font_ = font;
+    const int dpi = Form::DpiOf(hwnd_);
+    scroller_.SetDpi(dpi);
+    caret_.SetDpi(dpi);
     measure_.SetFont(font);
     // Every width is in the old font's pixels: the one time all rows are measured again.
     model_.Remeasure();

@@ -10,6 +10,7 @@
 #include "ui/win32/controls.h"
 #include "ui/win32/menu_builder.h"
 #include "ui/win32/text_view.h"
+#include "ui/win32/theme_painter.h"
 
 namespace corvane::win32 {
 
@@ -22,7 +23,9 @@ void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events, rx::RxDocument
                 .layout = &rx::kRxWindowLayout,
                 .owner = owner});
     // Its place and its font at the window's DPI come from the layout (rx/rx_window_layout.h).
-    ui::win32::TextViewArgs view{pane.Text(), this};
+    const ui::win32::ThemePainter* theme = ui::win32::ThemePainter::Current();
+    marks_ = rx::PaneMarks(theme ? &theme->Palette() : nullptr);
+    ui::win32::TextViewArgs view{.document = pane.Text(), .listener = this, .marks = &marks_};
     rxPanel_ = CreateLaidOutControl(
         rx::ids::kRxPanel,
         {.className = ui::win32::kTextViewClass,

@@ -190,6 +190,7 @@ void TextView::OnSetFont(HFONT font, bool redraw) {
     const int dpi = Form::DpiOf(hwnd_);
     scroller_.SetDpi(dpi);
     caret_.SetDpi(dpi);
+    painter_.SetDpi(dpi);
     measure_.SetFont(font);
     // Every width is in the old font's pixels: the one time all rows are measured again.
     model_.Remeasure();

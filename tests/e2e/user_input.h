@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string_view>
 
 namespace e2e {
@@ -18,6 +19,10 @@ bool ClickAt(HWND control, POINT screen, int clicks = 1, bool right = false);
 // Clicks a bare spot of a top-level window's client area as it is, in front or not, as a user
 // clicks back into a program; false when something else covers the spot.
 bool ClickBareSpot(HWND window, POINT client);
+// Left clicks (once or more) at a screen point inside the control as the screen stands, nothing
+// brought to the front, with the keys held down around the clicks (VK_CONTROL, VK_SHIFT, ...), as a
+// hand holds them; false when something else covers the point.
+bool ClickWithKeys(HWND control, POINT screen, std::initializer_list<WORD> keys, int clicks = 1);
 // Types characters as Unicode key strokes into whatever has the focus.
 void TypeChars(std::wstring_view text);
 // Presses and releases a virtual key (VK_RETURN, VK_ESCAPE, VK_TAB, ...).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,31 @@ TEST_F(TextViewModelTest, PointsFallOnRowsAndPositions) {
         EXPECT_EQ(model.PositionNear(p.row, p.x), p.position) << "row " << p.row << ", x " << p.x;
     EXPECT_EQ(model.CaretX(9), 12);
     EXPECT_EQ(model.CaretX(12), 30) << "at the end of its row";
+}
+
+// The character under a point is the one whose cell holds it, not the nearest boundary: a click on a
+// word's last character is on that word. Rows: 0 "CQ DE" [0, 5), 1 "QQ9QQ" [7, 12), 2 "" [14, 14),
+// 3 "5NN" [16, 19); y from the top of row `top`.
+TEST_F(TextViewModelTest, ThePointsCharacterIsTheOneWhoseCellHoldsIt) {
+    SetText(u"CQ DE\r\nQQ9QQ\r\n\r\n5NN");
+    const struct {
+        std::size_t top;
+        long long y, x;
+        std::optional<std::size_t> character;
+    } cases[] = {
+        {0, 0, 0, 0}, {0, 9, 5, 0}, {0, 5, 6, 1},  // the right half of a character is still that one
+        {0, 5, 17, 2},                              // the blank between words
+        {0, 15, 29, 11},                            // the last character of the second row
+        {0, 15, 30, std::nullopt},                  // past a row's end
+        {0, 25, 0, std::nullopt},                   // an empty row
+        {1, 20, 12, 18},                            // counted from the top row shown
+        {0, 40, 0, std::nullopt},                   // below the last row
+        {0, -1, 0, std::nullopt},                   // above the top row shown
+        {1, 0, -1, std::nullopt},                   // left of the text, in the margin
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(model.CharacterAt(c.top, c.y, c.x), c.character) << "top " << c.top << ", y " << c.y << ", x " << c.x;
+    }
 }
 
 // The widest row seen only grows as rows change, until the whole text or the font is set again.

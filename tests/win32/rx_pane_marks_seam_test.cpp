@@ -65,7 +65,7 @@ public:
     HWND view = nullptr;
 
 private:
-    void RxPanelDblClick() override {}
+    void RxPanelDblClick(const ui::TextClick&) override {}
     void RxPanelMouseDown(const ui::TextClick&) override {}
     void RxPanelMouseUp(const ui::TextClick&) override {}
     void PopupMenuAt(rx::ScreenPoint) override {}

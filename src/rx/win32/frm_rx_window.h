@@ -28,7 +28,7 @@ protected:
 
 private:
     // The pane's mouse, told once the pane has handled it, so that the core sees the selection it made.
-    void TextDoubleClicked(const ui::TextClick&) override { events_->RxPanelDblClick(); }
+    void TextDoubleClicked(const ui::TextClick& click) override { events_->RxPanelDblClick(click); }
     void TextPressed(const ui::TextClick& click) override { events_->RxPanelMouseDown(click); }
     void TextReleased(const ui::TextClick& click) override { events_->RxPanelMouseUp(click); }
 

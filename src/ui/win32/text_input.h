@@ -13,10 +13,18 @@ namespace corvane::ui::win32 {
 
 class TextInput {
 public:
-    // `listener` may be none.
+    // `listener` may be none; see TextViewArgs for what it takes of the Ctrl+clicks.
     TextInput(HWND hwnd, TextDocument& document, const TextViewModel& model, TextScroller& scroller,
-              TextViewListener* listener)
-        : hwnd_(hwnd), document_(document), model_(model), scroller_(scroller), listener_(listener) {}
+              TextViewListener* listener, bool listenerTakesControlClicks)
+        : hwnd_(hwnd),
+          document_(document),
+          model_(model),
+          scroller_(scroller),
+          listener_(listener),
+          listenerTakesControlClicks_(listener && listenerTakesControlClicks) {}
+
+    // Whether a press of the left button with these keys is the listener's alone.
+    bool ListenersPress(UINT keys) const { return listenerTakesControlClicks_ && (keys & MK_CONTROL); }
 
     void OnLButtonDown(int x, int y, UINT keys);
     void OnLButtonDblClk(int x, int y, UINT keys);
@@ -48,6 +56,7 @@ private:
     const TextViewModel& model_;
     TextScroller& scroller_;
     TextViewListener* listener_;
+    bool listenerTakesControlClicks_;
     bool dragging_ = false;
     POINT dragAt_{};
 };

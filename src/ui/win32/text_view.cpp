@@ -33,7 +33,7 @@ public:
           caret_(hwnd),
           scroller_(hwnd, document_, model_, measure_, caret_),
           painter_(hwnd, document_, measure_, scroller_, args.marks),
-          input_(hwnd, document_, model_, scroller_, args.listener) {
+          input_(hwnd, document_, model_, scroller_, args.listener, args.listenerTakesControlClicks) {
         document_.SetObserver(this);
     }
     ~TextView() override { document_.SetObserver(nullptr); }
@@ -54,6 +54,7 @@ private:
 
     void OnCreate();
     void OnSetFont(HFONT font, bool redraw);
+    LRESULT OnMouseActivate(UINT hitTest, UINT mouseMessage, WPARAM wParam, LPARAM lParam);
     void OnSetFocus();
     void OnKillFocus();
     LRESULT OnButtonUp(MouseButton button, UINT message, WPARAM wParam, LPARAM lParam);
@@ -92,6 +93,7 @@ LRESULT TextView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL: scroller_.OnScroll(SB_VERT, LOWORD(wParam)); return 0;
     case WM_HSCROLL: scroller_.OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
     case WM_MOUSEWHEEL: scroller_.OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_MOUSEACTIVATE: return OnMouseActivate(LOWORD(lParam), HIWORD(lParam), wParam, lParam);
     case WM_LBUTTONDOWN: input_.OnLButtonDown(x, y, keys); return 0;
     case WM_LBUTTONDBLCLK: input_.OnLButtonDblClk(x, y, keys); return 0;
     case WM_LBUTTONUP: input_.OnLButtonUp(x, y, keys); return 0;
@@ -181,6 +183,15 @@ LRESULT TextView::OnPosFromChar(std::size_t position) const {
 void TextView::OnCreate() {
     OnSetFont(nullptr, false);
     scroller_.UpdateScrollBars();
+}
+
+// The press that a Ctrl+click is made of comes to an inactive window too: the window that was active
+// stays so, and its focused control keeps the keys.
+LRESULT TextView::OnMouseActivate(UINT hitTest, UINT mouseMessage, WPARAM wParam, LPARAM lParam) {
+    const bool leftPress = mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_LBUTTONDBLCLK;
+    const UINT keys = GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0;
+    if (hitTest == HTCLIENT && leftPress && input_.ListenersPress(keys)) return MA_NOACTIVATE;
+    return DefWindowProcW(hwnd_, WM_MOUSEACTIVATE, wParam, lParam);
 }
 
 // The form gives its controls their font anew after a change of DPI: the margins and the caret

@@ -97,7 +97,8 @@ TEST_F(RxWindow, CtrlClicksPutMarkedWordsIntoTheirFieldsAndTheKeysStayInTheMainW
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Printable(c.word));
-    ASSERT_TRUE(ClickWithKeys(RxPane(), PointInPane(c.word), c.keys)) << "the pane is covered";
+    const HeldKeys held(c.keys);
+    ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(c.word))) << "the pane is covered";
     ExpectFieldText(c.field, c.text);
     for (int target : TargetsOf(c.field)) ExpectLoggerText(target, c.text);
     EXPECT_TRUE(WaitUntil([&] { return LightOf(c.field) == corvane::entry::Light::Delivered; }))
@@ -106,13 +107,40 @@ TEST_F(RxWindow, CtrlClicksPutMarkedWordsIntoTheirFieldsAndTheKeysStayInTheMainW
     EXPECT_EQ(GetForegroundWindow(), corvane_.Main()) << "the RX window came to the front";
   }
   // A plain word: nothing but the hold-off; the keys still reach the heard callsign.
-  ASSERT_TRUE(ClickWithKeys(RxPane(), PointInPane(L"TEST"), {VK_CONTROL}));
-  WaitUntilCorvaneAnswers();
+  {
+    const HeldKeys held({VK_CONTROL});
+    ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(L"TEST")));
+    WaitUntilCorvaneAnswers();
+  }
   PressKey(VK_END);
   TypeChars(L"x");
   ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ/PX");
   ExpectLoggerText(lg::kHeardCallsignId, L"QQ9QQ/PX");
   ExpectFieldText(cv::kEdNR1, L"007");
+}
+
+// Typing in another program (the logger), the listener Ctrl+clicks a call in the pane: it reaches the
+// field, and the keys stay in that program. A plain click then brings the RX window forward with the
+// keys in its pane, as ever.
+TEST_F(RxWindow, ACtrlClickLeavesTheKeysInAnotherProgram) {
+  Decode(L"CQ TEST QQ9QQ/P 5NN TT7\r\n");
+  ExpectRxShows(L"QQ9QQ/P 5NN");
+  const HWND loggerField = logger_.Target(lg::kWorkedNumberId);
+  const HWND loggerWindow = GetAncestor(loggerField, GA_ROOT);
+  ASSERT_TRUE(TypeInto(loggerField, L""));
+  {
+    const HeldKeys held({VK_CONTROL});
+    ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(L"QQ9QQ/P"))) << "the pane is covered";
+    ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ/P");
+  }
+  ExpectLoggerText(lg::kHeardCallsignId, L"QQ9QQ/P");
+  EXPECT_EQ(GetForegroundWindow(), loggerWindow) << "Corvane came to the front";
+  EXPECT_EQ(FocusedWindowOf(loggerField), loggerField) << "the logger's field lost the keys";
+
+  ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(L"TT7")));
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == corvane_.Rx() && FocusedWindowOf(RxPane()) == RxPane(); }))
+      << "a plain click left the RX window behind";
+  ExpectFieldText(cv::kEdNR1, L"");
 }
 
 TEST_F(RxWindow, CopyToNumberHeardTurnsCutLettersIntoDigits) {

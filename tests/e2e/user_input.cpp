@@ -1,7 +1,6 @@
 // Keyboard and mouse input as a user makes it, through SendInput (no messages posted to windows).
 #include "user_input.h"
 
-#include <iterator>
 #include <vector>
 
 #include "wait.h"
@@ -103,15 +102,22 @@ bool ClickBareSpot(HWND window, POINT client) {
   return true;
 }
 
-bool ClickWithKeys(HWND control, POINT screen, std::initializer_list<WORD> keys, int clicks) {
+bool ClickAsItStands(HWND control, POINT screen, int clicks) {
   if (WindowFromPoint(screen) != control) return false;
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) inputs.push_back(VirtualKeyInput(key, 0));
-  for (const INPUT& click : ClicksAt(screen, clicks, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP)) inputs.push_back(click);
-  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
-    inputs.push_back(VirtualKeyInput(*key, KEYEVENTF_KEYUP));
-  Send(inputs);
+  ClickPoint(screen, clicks, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
   return true;
+}
+
+HeldKeys::HeldKeys(std::initializer_list<WORD> keys) : keys_(keys) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys_) inputs.push_back(VirtualKeyInput(key, 0));
+  Send(inputs);
+}
+
+HeldKeys::~HeldKeys() {
+  std::vector<INPUT> inputs;
+  for (auto key = keys_.rbegin(); key != keys_.rend(); ++key) inputs.push_back(VirtualKeyInput(*key, KEYEVENTF_KEYUP));
+  Send(inputs);
 }
 
 void TypeChars(std::wstring_view text) {

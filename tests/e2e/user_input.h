@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace e2e {
 
@@ -20,9 +21,21 @@ bool ClickAt(HWND control, POINT screen, int clicks = 1, bool right = false);
 // clicks back into a program; false when something else covers the spot.
 bool ClickBareSpot(HWND window, POINT client);
 // Left clicks (once or more) at a screen point inside the control as the screen stands, nothing
-// brought to the front, with the keys held down around the clicks (VK_CONTROL, VK_SHIFT, ...), as a
-// hand holds them; false when something else covers the point.
-bool ClickWithKeys(HWND control, POINT screen, std::initializer_list<WORD> keys, int clicks = 1);
+// brought to the front; false when something else covers the point.
+bool ClickAsItStands(HWND control, POINT screen, int clicks = 1);
+
+// Keys (VK_CONTROL, VK_SHIFT, ...) pressed as it is made and held until it goes, as a hand holds them
+// through a click and lets go once the click has done its work.
+class HeldKeys {
+ public:
+  explicit HeldKeys(std::initializer_list<WORD> keys);
+  ~HeldKeys();
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+
+ private:
+  std::vector<WORD> keys_;
+};
 // Types characters as Unicode key strokes into whatever has the focus.
 void TypeChars(std::wstring_view text);
 // Presses and releases a virtual key (VK_RETURN, VK_ESCAPE, VK_TAB, ...).

@@ -27,6 +27,7 @@ void TextInput::OnLButtonDown(int x, int y, UINT keys) {
         Tell(&TextViewListener::TextPressed, MouseButton::Left, x, y, keys);
         return;
     }
+    ActivateWindow();
     SetFocus(hwnd_);
     const std::size_t at = scroller_.PositionNear(x, y);
     document_.Select(keys & MK_SHIFT ? document_.Anchor() : at, at);
@@ -44,6 +45,7 @@ void TextInput::OnLButtonDblClk(int x, int y, UINT keys) {
         Tell(&TextViewListener::TextPressed, MouseButton::Left, x, y, keys);
         return;
     }
+    ActivateWindow();
     SetFocus(hwnd_);
     const std::size_t row = model_.RowAt(scroller_.TopRow(), y);
     const TextSpan word = model_.DoubleClickSpan(row, scroller_.ContentX(x));
@@ -54,6 +56,14 @@ void TextInput::OnLButtonDblClk(int x, int y, UINT keys) {
     SetCapture(hwnd_);
     Tell(&TextViewListener::TextDoubleClicked, MouseButton::Left, x, y, keys);
     Tell(&TextViewListener::TextPressed, MouseButton::Left, x, y, keys);
+}
+
+// The view left the activation to this press (TextView's WM_MOUSEACTIVATE): its window comes to the
+// front and takes the keys, as a click makes it. A program that has just had the user's input may.
+void TextInput::ActivateWindow() const {
+    if (!listenerTakesControlClicks_) return;
+    HWND root = GetAncestor(hwnd_, GA_ROOT);
+    if (root && GetForegroundWindow() != root) SetForegroundWindow(root);
 }
 
 void TextInput::OnLButtonUp(int x, int y, UINT keys) {

@@ -23,8 +23,7 @@ public:
           listener_(listener),
           listenerTakesControlClicks_(listener && listenerTakesControlClicks) {}
 
-    // Whether a press of the left button with these keys is the listener's alone.
-    bool ListenersPress(UINT keys) const { return listenerTakesControlClicks_ && (keys & MK_CONTROL); }
+    bool ListenerTakesControlClicks() const { return listenerTakesControlClicks_; }
 
     void OnLButtonDown(int x, int y, UINT keys);
     void OnLButtonDblClk(int x, int y, UINT keys);
@@ -47,6 +46,10 @@ public:
     void Copy() const;
 
 private:
+    // Whether a press of the left button with these keys is the listener's alone.
+    bool ListenersPress(UINT keys) const { return listenerTakesControlClicks_ && (keys & MK_CONTROL); }
+    // What the system's activation by the mouse would have done, for a press that is not the listener's.
+    void ActivateWindow() const;
     void OnDragTimer();
     void MoveCaret(CaretMove move, bool shift, bool control);
     void Tell(void (TextViewListener::*event)(const TextClick&), MouseButton button, int x, int y, UINT keys) const;

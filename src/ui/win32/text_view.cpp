@@ -185,12 +185,14 @@ void TextView::OnCreate() {
     scroller_.UpdateScrollBars();
 }
 
-// The press that a Ctrl+click is made of comes to an inactive window too: the window that was active
-// stays so, and its focused control keeps the keys.
+// A left press in the text does not activate the window as it comes: whether it may is told by the
+// press's own keys, which it carries as they were when it came, not by the keyboard's state at this
+// moment (under Wine that state is made anew from the X server's as the mouse enters a window, and
+// the X server knows nothing of keys that a program sent). TextInput activates the window itself for
+// any press but a Ctrl+click.
 LRESULT TextView::OnMouseActivate(UINT hitTest, UINT mouseMessage, WPARAM wParam, LPARAM lParam) {
     const bool leftPress = mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_LBUTTONDBLCLK;
-    const UINT keys = GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0;
-    if (hitTest == HTCLIENT && leftPress && input_.ListenersPress(keys)) return MA_NOACTIVATE;
+    if (hitTest == HTCLIENT && leftPress && input_.ListenerTakesControlClicks()) return MA_NOACTIVATE;
     return DefWindowProcW(hwnd_, WM_MOUSEACTIVATE, wParam, lParam);
 }
 

@@ -119,8 +119,8 @@ void Compare(const char* what, PaneUnderTest& small, PaneUnderTest& large, bool 
 
 // What the marks cost a paint: every row of the pane painted, marked against plain, on the same text.
 void MarkedRepaint(PaneUnderTest& marked, PaneUnderTest& plain) {
-    const auto best = bench::BestOfAlternating({[&](int) { marked.RepaintWhole(); }, [&](int) { plain.RepaintWhole(); }},
-                                               kRounds, kTicksPerRound);
+    const bench::Run sides[] = {[&](int) { marked.RepaintWhole(); }, [&](int) { plain.RepaintWhole(); }};
+    const auto best = bench::BestOfAlternating({sides[0], sides[1]}, kRounds, kTicksPerRound);
     const double ratio = best[0] / best[1];
     bench::Print({.benchmark = "Whole RX pane repainted, 2M-character pane, marked against plain (Wine)",
                   .corvane = bench::Fixed(best[0] * 1e3, 3, " ms marked"),

@@ -64,7 +64,8 @@ TEST_F(DisplayAt150Percent, TheFieldsAndThePaneDrawInFontsOneAndAHalfTimesTheirS
   EXPECT_EQ(FieldTextWidth(corvane_.SettingsControl(cv::kEdPathMRP), L"C:\\MRP40"), TahomaWidth(L"C:\\MRP40", 17, false));
   ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"Q0XYZ")));
   ASSERT_TRUE(WaitUntil([&] {
-    return GetGUIThreadInfo(GetWindowThreadProcessId(corvane_.Main(), nullptr), &thread) && thread.hwndCaret == RxPane();
+    const DWORD corvane = GetWindowThreadProcessId(corvane_.Main(), nullptr);
+    return GetGUIThreadInfo(corvane, &thread) && thread.hwndCaret == RxPane();
   })) << "the click gave the pane no caret";
   EXPECT_EQ(thread.rcCaret.right - thread.rcCaret.left, 2);
 }

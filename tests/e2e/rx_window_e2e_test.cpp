@@ -138,7 +138,8 @@ TEST_F(RxWindow, ACtrlClickLeavesTheKeysInAnotherProgram) {
   EXPECT_EQ(FocusedWindowOf(loggerField), loggerField) << "the logger's field lost the keys";
 
   ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(L"TT7")));
-  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == corvane_.Rx() && FocusedWindowOf(RxPane()) == RxPane(); }))
+  EXPECT_TRUE(
+      WaitUntil([&] { return GetForegroundWindow() == corvane_.Rx() && FocusedWindowOf(RxPane()) == RxPane(); }))
       << "a plain click left the RX window behind";
   ExpectFieldText(cv::kEdNR1, L"");
 }

@@ -51,9 +51,12 @@ TEST(RowMeasure, TabsReachTheNextStopOfEightCharacters) {
         {u"A\t\tB", {0, 6, 48, 96, 102}},
         {u"XXXXXXXX\tY", {0, 6, 12, 18, 24, 30, 36, 42, 48, 96, 102}},
     };
+    std::vector<int> kept(20, 7);  // as a painter keeps it from row to row
     for (const auto& c : cases) {
         SCOPED_TRACE(Narrow(c.row));
         EXPECT_EQ(measure.Edges(c.row), c.edges);
+        measure.Edges(c.row, kept);
+        EXPECT_EQ(kept, c.edges) << "into the vector kept";
         EXPECT_EQ(measure.Width(c.row), c.edges.back()) << "the width is where the last edge stands";
     }
 }
@@ -324,9 +327,12 @@ TEST(RowRuns, CutAtTabsSelectionAndMarksWithinWhatShows) {
          {{0, 3, true}, {3, 5, true, 1}, {5, 8, false, 1}}},
         {"a mark that does not show", u"CQ QQ9QQ 5NN", {9, 12}, {}, Marks{{3, 8, 1}}, {{9, 12}}},
     };
+    // A painter keeps one vector for every row: each row's runs in place of the row's before.
+    std::vector<RowRun> kept{{0, 1}, {1, 2, true, 3}};
     for (const auto& c : cases) {
-        const std::vector<RowRun> runs = RowRuns(c.row, c.shown, c.selected, c.marks);
-        EXPECT_EQ(runs, c.runs) << c.name;
+        EXPECT_EQ(RowRuns(c.row, c.shown, c.selected, c.marks), c.runs) << c.name;
+        RowRuns(c.row, c.shown, c.selected, c.marks, kept);
+        EXPECT_EQ(kept, c.runs) << c.name << ", into the vector kept";
     }
 }
 

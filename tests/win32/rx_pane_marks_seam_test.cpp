@@ -103,7 +103,8 @@ int DottedRows(const MarkedPane::Box& box, std::uint32_t colour, std::uint32_t b
             if ((row[x] == colour) == (row[x - 1] == colour)) ++runs.back();
             else runs.push_back(1);
         }
-        const bool even = runs.size() >= 6 && std::all_of(runs.begin() + 1, runs.end() - 1, [](int n) { return n == 2; });
+        const auto two = [](int n) { return n == 2; };
+        const bool even = runs.size() >= 6 && std::all_of(runs.begin() + 1, runs.end() - 1, two);
         rows += clean && even;
     }
     return rows;

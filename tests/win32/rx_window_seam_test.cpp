@@ -291,7 +291,9 @@ public:
         SetFocus(field_);
         return PumpUntil([&] { return HasTheFocus(); });
     }
-    bool HasTheFocus() const { return GetForegroundWindow() == window_ && GetActiveWindow() == window_ && GetFocus() == field_; }
+    bool HasTheFocus() const {
+        return GetForegroundWindow() == window_ && GetActiveWindow() == window_ && GetFocus() == field_;
+    }
 
 private:
     HWND window_ = nullptr, field_ = nullptr;

@@ -69,8 +69,8 @@ void TextPainter::PaintRow(HDC dc, std::size_t row, int y, int width, RowLook lo
     measure_.Edges(text, edges_);
     const int xOffset = scroller_.XOffset(), margin = scroller_.Margin();
     const int left = xOffset - margin, right = xOffset + width - margin;
-    const TextSpan shown{ui::CharUnder(edges_, left),
-                         static_cast<std::size_t>(std::lower_bound(edges_.begin(), edges_.end(), right) - edges_.begin())};
+    const auto past = std::lower_bound(edges_.begin(), edges_.end(), right);
+    const TextSpan shown{ui::CharUnder(edges_, left), static_cast<std::size_t>(past - edges_.begin())};
     TextSpan selected;
     if (look.selection) {
         const std::size_t start = document_.Rows().RowStart(row);

@@ -20,7 +20,8 @@ struct TextViewArgs {
     const RowMarks* marks = nullptr;
     // A left press with Ctrl held (a double-click's too) is then the listener's alone: the view moves
     // neither the caret nor the selection, starts no drag, takes no focus and does not make its window
-    // the active one; it only tells the listener of the press and of its release.
+    // the active one; it only tells the listener of the press and of its release. Every other left
+    // press brings the window forward as a click does.
     bool listenerTakesControlClicks = false;
 };
 

@@ -18,11 +18,11 @@ namespace corvane::rx {
 // and the double-click's word pick, as ever. With Ctrl the view leaves the selection and the focus
 // alone, and the press is the marked word's:
 //
-// | Press                              | On a callsign            | On a number            | Elsewhere |
-// |------------------------------------|--------------------------|------------------------|-----------|
-// | Ctrl                               | into the heard callsign  | into the heard number  | nothing   |
-// | Ctrl+Shift                         | into the worked callsign | into the worked number | nothing   |
-// | the second press of a double-click | nothing more, no menu    | the same               | nothing   |
+// | Press                                    | On a callsign            | On a number            | Elsewhere |
+// |------------------------------------------|--------------------------|------------------------|-----------|
+// | Ctrl                                     | into the heard callsign  | into the heard number  | nothing   |
+// | Ctrl+Shift                               | into the worked callsign | into the worked number | nothing   |
+// | Ctrl, the second press of a double-click | nothing more, no menu    | the same               | nothing   |
 //
 // A number goes in as the menu's copy of it sets it (PickOfWord): 5NN as 522. Every press and release
 // counts for the hold-off as any other does (RxHoldOff's table): a Ctrl+click sets 10, and its release
@@ -48,7 +48,7 @@ public:
     void RxPanelMouseUp(const ui::TextClick&) override;
 
     void mnuRxEnableClick();
-    void C1Click();  // "Clear Rx"; the four copies are rows of a table (rx_window.cpp)
+    void C1Click();  // "Clear Rx"; the four copies are rows of a table (rx_copies.h)
 
 private:
     void PickWord();

@@ -75,7 +75,7 @@ void CheckPick(std::u16string_view text, std::size_t start, std::size_t length) 
 
     core.RxPanelMouseDown({});
     core.RxPanelMouseUp({});
-    core.RxPanelDblClick();
+    core.RxPanelDblClick({});
     core.RxPanelMouseDown({});
     core.RxPanelMouseUp({});
     core.PopupMenuCommand(view.TakePosted());

@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "report.h"
+#include "rx/pane_marks.h"
 #include "rx/rx_document.h"
 #include "rx/rx_text_flow.h"
 #include "sample_text.h"
 #include "timing.h"
+#include "ui/theme_palette.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/text_view.h"
 
@@ -34,18 +36,22 @@ constexpr double kGoalTickAndRepaint = 2e-3;
 constexpr std::size_t kBigChunk = 500'000;
 constexpr int kBigChunkRounds = 3;
 constexpr double kGoalBigChunk = 0.25, kGoalDeaf = 1.0;
+// Marking the rows as they are painted, against painting them plain.
+constexpr double kGoalMarkedRepaint = 1.1;
 // The RX window's pane, as frm_rx_window makes it.
 constexpr int kPaneWidth = 574, kPaneHeight = 142;
 constexpr DWORD kPaneStyle = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL;
 constexpr std::u16string_view kChunk = u"CQ TEST DE DL1ABC DL1ABC TEST 5NN 0T1\r\n";
 
-// One RX window's worth: a frame, the pane's document, the text view over it, and the flow.
+// One RX window's worth: a frame, the pane's document, the text view over it with the pane's marks in
+// the theme's colours, as the RX window gives them, and the flow.
 class PaneUnderTest {
 public:
-    PaneUnderTest(std::size_t characters, int y) : fill_(bench::PaneText(characters)) {
+    // Without `marked`, the pane is drawn plain, as before it had marks.
+    PaneUnderTest(std::size_t characters, int y, bool marked = true) : fill_(bench::PaneText(characters)) {
         frame_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, y, kPaneWidth, kPaneHeight, nullptr,
                                  nullptr, GetModuleHandleW(nullptr), nullptr);
-        corvane::ui::win32::TextViewArgs args{pane_.Text()};
+        corvane::ui::win32::TextViewArgs args{.document = pane_.Text(), .marks = marked ? &marks_ : nullptr};
         view_ = CreateWindowExW(0, corvane::ui::win32::kTextViewClass, L"", WS_CHILD | WS_VISIBLE | kPaneStyle, 0, 0,
                                 kPaneWidth, kPaneHeight, frame_, nullptr, GetModuleHandleW(nullptr), &args);
         SendMessageW(view_, WM_SETFONT, reinterpret_cast<WPARAM>(corvane::ui::win32::Tahoma({13}, 96)), FALSE);
@@ -69,6 +75,11 @@ public:
     HWND Frame() const { return frame_; }
     // The paint that the tick leaves for the message loop.
     void Paint() const { UpdateWindow(view_); }
+    // Every row that shows painted again, as after a scroll by a page.
+    void RepaintWhole() const {
+        InvalidateRect(view_, nullptr, FALSE);
+        UpdateWindow(view_);
+    }
     corvane::rx::RxDocument& Pane() { return pane_; }
     std::size_t Length() const { return pane_.Text().Length(); }
     const std::u16string& Fill() const { return fill_; }
@@ -81,6 +92,7 @@ public:
 private:
     std::u16string fill_;
     corvane::rx::RxDocument pane_;  // before the window that shows it, which goes first
+    corvane::rx::PaneMarks marks_{corvane::ui::FindTheme(corvane::ui::kCorvaneTheme)};
     HWND frame_ = nullptr;
     HWND view_ = nullptr;
     corvane::rx::RxTextFlow flow_;
@@ -103,6 +115,19 @@ void Compare(const char* what, PaneUnderTest& small, PaneUnderTest& large, bool 
                   .ratio = bench::Fixed(ratio, 2, "x"),
                   .goal = paint ? "< 1.5x, <= 2 ms" : "< 1.5x",
                   .met = ratio < kGoalRatio && (!paint || std::max(best[0], best[1]) <= kGoalTickAndRepaint)});
+}
+
+// What the marks cost a paint: every row of the pane painted, marked against plain, on the same text.
+void MarkedRepaint(PaneUnderTest& marked, PaneUnderTest& plain) {
+    const bench::Run sides[] = {[&](int) { marked.RepaintWhole(); }, [&](int) { plain.RepaintWhole(); }};
+    const auto best = bench::BestOfAlternating({sides[0], sides[1]}, kRounds, kTicksPerRound);
+    const double ratio = best[0] / best[1];
+    bench::Print({.benchmark = "Whole RX pane repainted, 2M-character pane, marked against plain (Wine)",
+                  .corvane = bench::Fixed(best[0] * 1e3, 3, " ms marked"),
+                  .floor = bench::Fixed(best[1] * 1e3, 3, " ms plain"),
+                  .ratio = bench::Fixed(ratio, 2, "x"),
+                  .goal = "<= 1.1x",
+                  .met = ratio <= kGoalMarkedRepaint});
 }
 
 // Per step of the tick, and for the paint, in microseconds per tick: the chunk into the pane's document
@@ -227,6 +252,10 @@ int main() {
     Compare("tick and its repaint", small, large, true);
     Breakdown("10K", small);
     Breakdown("2M", large);
+    {
+        PaneUnderTest plain(kLargePane, 2 * (kPaneHeight + 10), false);
+        MarkedRepaint(large, plain);
+    }
     BigChunk(large);
     return 0;
 }

@@ -1,10 +1,13 @@
 // The RX window's logic: the pane's mouse events, the word pick, and PopupMenu's actions.
 #include "rx/rx_window.h"
 
+#include <utility>
+
 #include "entry/copy_table.h"
 #include "entry/field_text.h"
+#include "rx/rx_copies.h"
 #include "rx/rx_ids.h"
-#include "text/ascii.h"
+#include "rx/word_marks.h"
 #include "ui/layout.h"
 
 namespace corvane::rx {
@@ -15,15 +18,6 @@ namespace {
 constexpr int kMenuOffset = 5;
 // A pick of one character falls back to the control's own selection of the double-click.
 constexpr std::size_t kShortestWord = 2;
-
-using fields::Field;
-// The four copies of PopupMenu, each with its handler's name; numbers take "2" for "N".
-constexpr entry::CopyRow kCopies[] = {
-    {ids::kC2, Field::CallHRD, std::nullopt},                // "Copy to Heard Callsign", C2Click
-    {ids::kC3, Field::NR1, u'2'},                            // "Copy to Number Heard", C3Click
-    {ids::kC4, Field::CallWKD, std::nullopt},                // "Copy to Worked Callsign", C4Click
-    {ids::kCopytoWorkedCallsign1, Field::NR2, u'2'},         // "Copy to Number Worked", CopytoWorkedCallsign1Click
-};
 
 }  // namespace
 
@@ -36,7 +30,7 @@ bool RxWindowCore::PopupMenuCommand(int id) {
     switch (id) {
     case ids::kMnuRxEnable: mnuRxEnableClick(); return true;  // "Receiving enabled"
     case ids::kC1: C1Click(); return true;                    // "Clear Rx"
-    default: return entry::RunCopy(kCopies, id, rxCopyText_, fields_);
+    default: return entry::RunCopy(kRxCopies, id, rxCopyText_, fields_);
     }
 }
 
@@ -45,6 +39,30 @@ bool RxWindowCore::IsChecked(int id) const { return id == ids::kMnuRxEnable && r
 void RxWindowCore::PopupMenuPopup() {
     // The word pick has already chosen what to copy.
     if (!rxWordPick_) rxCopyText_ = entry::Trimmed(pane_.Text().SelectedText());
+}
+
+void RxWindowCore::RxPanelDblClick(const ui::TextClick& click) {
+    doubleClickPress_ = true;
+    // The view selected no word for a Ctrl+double-click: it is a Ctrl+click, once.
+    if (!click.control) rxWordPick_ = true;
+}
+
+void RxWindowCore::RxPanelMouseDown(const ui::TextClick& click) {
+    flow_.Apply(HoldOffEvent::MousePressed);
+    if (std::exchange(doubleClickPress_, false)) return;
+    if (click.button == ui::MouseButton::Left && click.control) PickMarkedWord(click);
+}
+
+void RxWindowCore::PickMarkedWord(const ui::TextClick& click) {
+    if (!click.character) return;
+    const ui::TextRows& rows = pane_.Text().Rows();
+    const std::size_t row = rows.RowOf(*click.character);
+    const std::u16string_view line = rows.Row(row);
+    const std::optional<WordMark> mark = MarkAt(line, *click.character - rows.RowStart(row));
+    if (!mark) return;
+    const std::optional<FieldPick> pick =
+        PickOfWord(line.substr(mark->from, mark->to - mark->from), {.control = true, .shift = click.shift});
+    if (pick) fields_.SetField(pick->field, pick->text);
 }
 
 void RxWindowCore::RxPanelMouseUp(const ui::TextClick&) {

@@ -11,8 +11,9 @@ public:
     virtual ~RxWindowEvents() = default;
 
     // The pane's own mouse events, any button, each with where it came in the pane's text and the
-    // keys held; a double-click delivers its press after itself.
-    virtual void RxPanelDblClick() = 0;
+    // keys held; a double-click delivers its press after itself. A left press with Ctrl held leaves
+    // the pane's selection and the focus as they were (the pane's view takes it so).
+    virtual void RxPanelDblClick(const ui::TextClick& click) = 0;
     virtual void RxPanelMouseDown(const ui::TextClick& click) = 0;
     virtual void RxPanelMouseUp(const ui::TextClick& click) = 0;
     // PopupMenu asked for at a screen point: the pane's context menu (a right-click).

@@ -5,7 +5,7 @@
 #include "entry/copy_table.h"
 #include "rx/rx_copies.h"
 #include "rx/rx_ids.h"
-#include "rx/rx_window.h"
+#include "rx/rx_document.h"
 
 namespace corvane::rx {
 

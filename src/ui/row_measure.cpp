@@ -57,7 +57,13 @@ int RowMeasure::Widest(const TextRows& text, std::size_t first, std::size_t coun
 }
 
 std::vector<int> RowMeasure::Edges(std::u16string_view row) const {
-    std::vector<int> edges(row.size() + 1, 0);
+    std::vector<int> edges;
+    Edges(row, edges);
+    return edges;
+}
+
+void RowMeasure::Edges(std::u16string_view row, std::vector<int>& edges) const {
+    edges.assign(row.size() + 1, 0);
     int x = 0;
     for (std::size_t i = 0; i < row.size();) {
         if (row[i] == u'\t') {
@@ -71,7 +77,6 @@ std::vector<int> RowMeasure::Edges(std::u16string_view row) const {
         x = edges[end];
         i = end;
     }
-    return edges;
 }
 
 std::size_t NearestEdge(const std::vector<int>& edges, int x) {

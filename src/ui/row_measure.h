@@ -25,6 +25,8 @@ public:
     int Widest(const TextRows& text, std::size_t first, std::size_t count) const;
     // The x of every boundary between characters of a row, from 0 before the first to the row's width.
     std::vector<int> Edges(std::u16string_view row) const;
+    // The same in place of what `edges` held, for a painter that keeps one vector for all its rows.
+    void Edges(std::u16string_view row, std::vector<int>& edges) const;
 
 protected:
     // Text without tabs.

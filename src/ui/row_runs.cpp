@@ -8,6 +8,13 @@ namespace corvane::ui {
 std::vector<RowRun> RowRuns(std::u16string_view row, TextSpan shown, TextSpan selected,
                             std::span<const MarkedSpan> marks) {
     std::vector<RowRun> runs;
+    RowRuns(row, shown, selected, marks, runs);
+    return runs;
+}
+
+void RowRuns(std::u16string_view row, TextSpan shown, TextSpan selected, std::span<const MarkedSpan> marks,
+             std::vector<RowRun>& runs) {
+    runs.clear();
     const std::size_t end = std::min(shown.to, row.size());
     auto mark = marks.begin();
     for (std::size_t at = shown.from; at < end;) {
@@ -24,7 +31,6 @@ std::vector<RowRun> RowRuns(std::u16string_view row, TextSpan shown, TextSpan se
         runs.push_back({at, to, inSelection, inMark ? mark->mark : 0});
         at = to;
     }
-    return runs;
 }
 
 }  // namespace corvane::ui

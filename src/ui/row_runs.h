@@ -23,5 +23,8 @@ struct RowRun {
 // `shown` and `selected` are characters of the row; `marks` are in order, apart from each other.
 std::vector<RowRun> RowRuns(std::u16string_view row, TextSpan shown, TextSpan selected,
                             std::span<const MarkedSpan> marks);
+// The same in place of what `runs` held, for a painter that keeps one vector for all its rows.
+void RowRuns(std::u16string_view row, TextSpan shown, TextSpan selected, std::span<const MarkedSpan> marks,
+             std::vector<RowRun>& runs);
 
 }  // namespace corvane::ui

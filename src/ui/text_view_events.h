@@ -2,21 +2,26 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 namespace corvane::ui {
 
 enum class MouseButton { Left, Right, Middle };
 
-// A press or release: which button, the document position under the mouse, and the keys held.
+// A press or release: which button, the document position nearest the mouse (a boundary between
+// characters, where a click puts the caret), the character under it, if the mouse is on one (not on
+// the blank past a row's end or below the last row), and the keys held.
 struct TextClick {
     MouseButton button = MouseButton::Left;
     std::size_t position = 0;
+    std::optional<std::size_t> character;
     bool shift = false, control = false;
 };
 
 // A do-nothing base: an owner overrides what it needs. Each is told once the view has done its own
 // part (placed the caret, selected the word, opened its parent's context menu), so that the owner
-// sees what the view made of it.
+// sees what the view made of it. A view whose owner takes the Ctrl+clicks does no part of its own
+// for a left press with Ctrl held (text_view.h).
 class TextViewListener {
 public:
     virtual ~TextViewListener() = default;

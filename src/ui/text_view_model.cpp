@@ -58,6 +58,16 @@ std::size_t TextViewModel::PositionNear(std::size_t row, long long x) const {
     return Rows().RowStart(row) + NearestEdge(measure_.Edges(Rows().Row(row)), ClampToInt(x));
 }
 
+std::optional<std::size_t> TextViewModel::CharacterAt(std::size_t top, long long y, long long x) const {
+    if (y < 0 || x < 0) return std::nullopt;
+    const long long row = static_cast<long long>(top) + y / measure_.LineHeight();
+    if (row >= static_cast<long long>(Rows().RowCount())) return std::nullopt;
+    const std::u16string_view text = Rows().Row(static_cast<std::size_t>(row));
+    const std::vector<int> edges = measure_.Edges(text);
+    if (x >= edges.back()) return std::nullopt;
+    return Rows().RowStart(static_cast<std::size_t>(row)) + CharUnder(edges, ClampToInt(x));
+}
+
 TextSpan TextViewModel::DoubleClickSpan(std::size_t row, long long x) const {
     const std::u16string_view text = Rows().Row(row);
     const std::size_t start = Rows().RowStart(row);

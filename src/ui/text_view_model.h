@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "ui/row_measure.h"
 #include "ui/text_document.h"
@@ -38,6 +39,9 @@ public:
     std::size_t RowAt(std::size_t top, long long y) const;
     // The position in `row` whose boundary is nearest to x.
     std::size_t PositionNear(std::size_t row, long long x) const;
+    // The position of the character whose cell holds the point, y from the top of row `top`: none
+    // left of the rows' text, past a row's end, or above or below the rows.
+    std::optional<std::size_t> CharacterAt(std::size_t top, long long y, long long x) const;
     // What a double-click at x selects in `row`: the word under x with the blanks after it; on blanks,
     // the word before them. Words are separated by blanks, tabs, CR and LF, as by the edit control's
     // default word break.

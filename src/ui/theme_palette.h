@@ -19,6 +19,9 @@ struct ThemePalette {
     Rgb caption;  // group captions and frames
     Rgb buttonFace, buttonHot, buttonText, buttonEdge;
     Rgb lightGood, lightWaiting, lightBad;  // the lights of the fields and the menu bar
+    // Marked words on the field colours (the RX pane's callsigns and contest numbers): each apart from
+    // the field text and from the other in hue.
+    Rgb markCall, markNumber;
 };
 
 inline constexpr std::u16string_view kCorvaneTheme = u"Cyan Dusk";

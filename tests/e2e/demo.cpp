@@ -36,8 +36,8 @@ using corvane::ui::LightMark;
 using namespace std::chrono_literals;
 
 // The pane menu's and the click popup's commands, counted from the top without the separators.
-constexpr int kCopyToHeardCall = 3, kCopyToNumberHeard = 4;
-constexpr int kSkimmerWorked = 3, kSkimmerNrWorked = 4;
+constexpr int kCopyToNumberHeard = 4;
+constexpr int kSkimmerWorked = 3;
 
 class DemoSession {
  public:
@@ -52,15 +52,15 @@ class DemoSession {
   bool Run() {
     return StartDesk() && Step("the desk is laid out, Corvane in front", [&] { return FindMain(); }) &&
            Step("Start MRP40 opens the RX window with decoded text", [&] { return StartMrp40(); }) &&
-           Step("a double-click on QQ9QQ/P copies it to the heard callsign",
-                [&] { return PickFromPane(L"QQ9QQ/P", kCopyToHeardCall, ids::kEdCallHRD, L"QQ9QQ/P", L"rx-popup"); }) &&
+           Step("a Ctrl+click on QQ9QQ/P puts it into the heard callsign, the keys staying in the field",
+                [&] { return CtrlClickInPane(L"QQ9QQ/P", false, ids::kEdCallHRD, L"QQ9QQ/P", L"rx-marks"); }) &&
            Step("a double-click on 014 copies it to the heard number",
-                [&] { return PickFromPane(L"014", kCopyToNumberHeard, ids::kEdNR1, L"014", nullptr); }) &&
+                [&] { return PickFromPane(L"014", kCopyToNumberHeard, ids::kEdNR1, L"014", L"rx-popup"); }) &&
+           Step("a Ctrl+Shift+click on TT7 puts it into the worked number as digits",
+                [&] { return CtrlClickInPane(L"TT7", true, ids::kEdNR2, L"007", nullptr); }) &&
            Step("Start CW Skimmer connects to the stand-in", [&] { return StartSkimmer(); }) &&
            Step("a click on Q0XYZ in CW Skimmer gives the worked callsign",
                 [&] { return PickFromSkimmer(L"Q0XYZ", kSkimmerWorked, ids::kEdCallWKD, L"Q0XYZ", L"skimmer-popup"); }) &&
-           Step("a click on TT7 gives the worked number as digits",
-                [&] { return PickFromSkimmer(L"TT7", kSkimmerNrWorked, ids::kEdNR2, L"007", nullptr); }) &&
            Step("Save QSO puts the entry in the logger's saved list", [&] { return SaveQso(); }) &&
            Step("the next entry is typed, its worked call picked from the Check window, every field delivered",
                 [&] { return TypeNextEntry(); }) &&
@@ -195,6 +195,17 @@ class DemoSession {
     Settle(400ms);  // the last repaint of the windows shown
     SaveScreenshotOf(pictures_ + L"\\" + name + L".bmp", window);
   }
+  // The part of the screen that holds the windows, frames and all.
+  void PictureOf(const wchar_t* name, std::initializer_list<HWND> windows) {
+    RECT area{};
+    for (HWND window : windows) {
+      RECT r{};
+      GetWindowRect(window, &r);
+      UnionRect(&area, &area, &r);
+    }
+    Settle(400ms);
+    SaveScreenshot(pictures_ + L"\\" + name + L".bmp", area);
+  }
 
   bool FindMain() {
     main_ = FindTopWindow(Wide(ids::kMainClass), corvane_.Id());
@@ -229,6 +240,23 @@ class DemoSession {
     }
     if (picture) Picture(picture, nullptr);
     return ChooseFromMenu(menu, command) && FieldShows(field, expected);
+  }
+
+  // The listener types in the main window and takes a word from the pane with the mouse alone: the
+  // word reaches its field, and the keys stay where they were.
+  bool CtrlClickInPane(const std::wstring& word, bool shift, int field, const std::wstring& expected,
+                       const wchar_t* picture) {
+    const HWND typing = FindDescendantById(main_, ids::kEdCallHRD);
+    if (!TypeInto(typing, L"")) return false;
+    bool shown = false;
+    {
+      const HeldKeys held = shift ? HeldKeys({VK_CONTROL, VK_SHIFT}) : HeldKeys({VK_CONTROL});
+      if (!ClickAsItStands(pane_, PointOfText(pane_, word))) return false;
+      shown = FieldShows(field, expected);
+    }
+    if (!shown || FocusedWindowOf(typing) != typing || GetForegroundWindow() != main_) return false;
+    if (picture) PictureOf(picture, {main_, rx_});
+    return true;
   }
 
   bool StartSkimmer() {

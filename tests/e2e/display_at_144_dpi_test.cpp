@@ -12,6 +12,8 @@
 #include "laid_out.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_window_layout.h"
+#include "user_input.h"
+#include "wait.h"
 #include "window_lookup.h"
 
 namespace e2e {
@@ -46,7 +48,8 @@ TEST_F(DisplayAt150Percent, EveryWindowIsOneAndAHalfTimesItsSize) {
 }
 
 // The fonts as what they draw: a field's caret as high as Tahoma bold at 36 pixels and its text as
-// wide, the RX pane's rows as high as Tahoma at 20 (13 × 1.5, rounded up as MulDiv rounds).
+// wide, the RX pane's rows as high as Tahoma at 20 (13 × 1.5, rounded up as MulDiv rounds), its
+// margin and its caret grown as much (4 and 1 pixels at 100 %).
 TEST_F(DisplayAt150Percent, TheFieldsAndThePaneDrawInFontsOneAndAHalfTimesTheirSize) {
   StartCorvane();
   GUITHREADINFO thread{};
@@ -61,7 +64,14 @@ TEST_F(DisplayAt150Percent, TheFieldsAndThePaneDrawInFontsOneAndAHalfTimesTheirS
   OpenRxWindow();
   ShowTwoRowsInPane();
   EXPECT_EQ(PaneRowHeight(RxPane()), TahomaHeight(20, false));
+  EXPECT_EQ(PaneMargin(RxPane()), 6);
   EXPECT_EQ(FieldTextWidth(corvane_.SettingsControl(cv::kEdPathMRP), L"C:\\MRP40"), TahomaWidth(L"C:\\MRP40", 17, false));
+  ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"Q0XYZ")));
+  ASSERT_TRUE(WaitUntil([&] {
+    const DWORD corvane = GetWindowThreadProcessId(corvane_.Main(), nullptr);
+    return GetGUIThreadInfo(corvane, &thread) && thread.hwndCaret == RxPane();
+  })) << "the click gave the pane no caret";
+  EXPECT_EQ(thread.rcCaret.right - thread.rcCaret.left, 2);
 }
 
 // Saved at 100 % near the screen's corner, the window grown by half would show only a sliver there: it

@@ -105,6 +105,7 @@ TEST_F(MovedToAnotherScale, TheRxWindowGivesItsPaneTheFontOfTheNewScale) {
   HWND pane = RxPane();
   const std::wstring text = RxText();
   EXPECT_EQ(PaneRowHeight(pane), TahomaHeight(13, false));
+  EXPECT_EQ(PaneMargin(pane), 4);
   const RECT suggested = SuggestedAt(rx, {574, 142}, 144);
   ASSERT_TRUE(SendDpiChanged(rx, 144, suggested));
   const RECT at144 = WindowRect(rx);
@@ -112,6 +113,7 @@ TEST_F(MovedToAnotherScale, TheRxWindowGivesItsPaneTheFontOfTheNewScale) {
   EXPECT_EQ(LayoutDifferences(rx, corvane::rx::kRxWindowLayout, 144), std::vector<std::string>{});
   EXPECT_EQ(RxText(), text) << "the pane keeps its text";
   EXPECT_EQ(PaneRowHeight(pane), TahomaHeight(20, false));
+  EXPECT_EQ(PaneMargin(pane), 6) << "the margin left of the text grew with the font";
 }
 
 }  // namespace

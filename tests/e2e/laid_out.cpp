@@ -84,6 +84,8 @@ int PaneRowHeight(HWND pane) {
   return PositionOf(pane, static_cast<int>(secondRow)).y - PositionOf(pane, 0).y;
 }
 
+int PaneMargin(HWND pane) { return PositionOf(pane, 0).x; }
+
 SIZE ClientSize(HWND window) {
   RECT r{};
   GetClientRect(window, &r);

@@ -25,6 +25,9 @@ int FieldTextWidth(HWND field, const std::wstring& text);
 // The height of a row of the RX pane, from its first two rows' positions: the pane shows two rows
 // or more (the pane takes text from the decoder alone).
 int PaneRowHeight(HWND pane);
+// The pane's margin left of its text: where its first character stands while it is not scrolled
+// sideways.
+int PaneMargin(HWND pane);
 
 SIZE ClientSize(HWND window);
 // The window's outer size for a client area at the DPI, as the system frames it there.

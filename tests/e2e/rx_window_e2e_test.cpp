@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "desk.h"
+#include "entry/entry_view.h"
 #include "rx/popup_menu.h"
+#include "ui/light_queries.h"
 #include "text.h"
 #include "user_input.h"
 #include "wait.h"
@@ -34,6 +36,10 @@ class RxWindow : public DeskTest {
     const unsigned first = mrp40_.TextReads();
     Decode(L".");
     ASSERT_TRUE(WaitUntil([&] { return mrp40_.TextReads() > first; }));
+  }
+  corvane::entry::Light LightOf(int field) const {
+    return static_cast<corvane::entry::Light>(
+        SendMessageW(corvane_.Control(field), corvane::ui::kQueryFieldLight, 0, 0));
   }
   // Chooses the open pane menu's item that reads `caption`, going down to it with the keys. Where it
   // stands comes from the menu's table; a Win32 seam test holds the real menu to the captions.
@@ -67,6 +73,75 @@ TEST_F(RxWindow, DoubleClickOnACallsignPicksItWithItsSuffixAndCopiesItToTheHeard
   ChooseFromPaneMenu(u"Copy to Heard Callsign");
   ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ/P");
   ExpectLoggerText(lg::kHeardCallsignId, L"QQ9QQ/P");
+}
+
+// The listener types in the main window and takes words from the pane with the mouse alone: a
+// Ctrl+click puts a marked word into the heard field of its kind, Ctrl+Shift+click into the worked
+// one, on to the logger at once, and the keys stay where they were.
+TEST_F(RxWindow, CtrlClicksPutMarkedWordsIntoTheirFieldsAndTheKeysStayInTheMainWindow) {
+  Decode(L"CQ TEST QQ9QQ/P 5NN TT7 Q0XYZ 014\r\n");
+  ExpectRxShows(L"Q0XYZ 014");
+  ASSERT_TRUE(BringToFront(RxPane()));
+  // The RX window belongs to the main window and stays in front of it.
+  ASSERT_TRUE(TypeInto(corvane_.Control(cv::kEdCallHRD), L"")) << "the heard callsign took no focus";
+  const struct {
+    const wchar_t* word;
+    std::initializer_list<WORD> keys;
+    int field;
+    const wchar_t* text;
+  } cases[] = {
+      {L"QQ9QQ/P", {VK_CONTROL}, cv::kEdCallHRD, L"QQ9QQ/P"},
+      {L"TT7", {VK_CONTROL}, cv::kEdNR1, L"007"},
+      {L"Q0XYZ", {VK_CONTROL, VK_SHIFT}, cv::kEdCallWKD, L"Q0XYZ"},
+      {L"014", {VK_CONTROL, VK_SHIFT}, cv::kEdNR2, L"014"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Printable(c.word));
+    const HeldKeys held(c.keys);
+    ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(c.word))) << "the pane is covered";
+    ExpectFieldText(c.field, c.text);
+    for (int target : TargetsOf(c.field)) ExpectLoggerText(target, c.text);
+    EXPECT_TRUE(WaitUntil([&] { return LightOf(c.field) == corvane::entry::Light::Delivered; }))
+        << "the field does not show its text delivered";
+    ExpectFocusIn(cv::kEdCallHRD);
+    EXPECT_EQ(GetForegroundWindow(), corvane_.Main()) << "the RX window came to the front";
+  }
+  // A plain word: nothing but the hold-off; the keys still reach the heard callsign.
+  {
+    const HeldKeys held({VK_CONTROL});
+    ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(L"TEST")));
+    WaitUntilCorvaneAnswers();
+  }
+  PressKey(VK_END);
+  TypeChars(L"x");
+  ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ/PX");
+  ExpectLoggerText(lg::kHeardCallsignId, L"QQ9QQ/PX");
+  ExpectFieldText(cv::kEdNR1, L"007");
+}
+
+// Typing in another program (the logger), the listener Ctrl+clicks a call in the pane: it reaches the
+// field, and the keys stay in that program. A plain click then brings the RX window forward with the
+// keys in its pane, as ever.
+TEST_F(RxWindow, ACtrlClickLeavesTheKeysInAnotherProgram) {
+  Decode(L"CQ TEST QQ9QQ/P 5NN TT7\r\n");
+  ExpectRxShows(L"QQ9QQ/P 5NN");
+  const HWND loggerField = logger_.Target(lg::kWorkedNumberId);
+  const HWND loggerWindow = GetAncestor(loggerField, GA_ROOT);
+  ASSERT_TRUE(TypeInto(loggerField, L""));
+  {
+    const HeldKeys held({VK_CONTROL});
+    ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(L"QQ9QQ/P"))) << "the pane is covered";
+    ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ/P");
+  }
+  ExpectLoggerText(lg::kHeardCallsignId, L"QQ9QQ/P");
+  EXPECT_EQ(GetForegroundWindow(), loggerWindow) << "Corvane came to the front";
+  EXPECT_EQ(FocusedWindowOf(loggerField), loggerField) << "the logger's field lost the keys";
+
+  ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(L"TT7")));
+  EXPECT_TRUE(
+      WaitUntil([&] { return GetForegroundWindow() == corvane_.Rx() && FocusedWindowOf(RxPane()) == RxPane(); }))
+      << "a plain click left the RX window behind";
+  ExpectFieldText(cv::kEdNR1, L"");
 }
 
 TEST_F(RxWindow, CopyToNumberHeardTurnsCutLettersIntoDigits) {

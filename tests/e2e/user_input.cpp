@@ -47,7 +47,7 @@ bool UnderMouse(HWND control) {
   });
 }
 
-void ClickPoint(POINT p, int clicks, DWORD down, DWORD up) {
+std::vector<INPUT> ClicksAt(POINT p, int clicks, DWORD down, DWORD up) {
   // Absolute mouse coordinates run from 0 to 65535 across the primary screen.
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
@@ -58,7 +58,13 @@ void ClickPoint(POINT p, int clicks, DWORD down, DWORD up) {
     inputs.push_back(MouseInput(down));
     inputs.push_back(MouseInput(up));
   }
-  Send(inputs);
+  return inputs;
+}
+
+void ClickPoint(POINT p, int clicks, DWORD down, DWORD up) { Send(ClicksAt(p, clicks, down, up)); }
+
+INPUT VirtualKeyInput(WORD vk, DWORD flags) {
+  return KeyInput(vk, static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)), flags);
 }
 
 bool ClickTimes(HWND control, int clicks) {
@@ -96,16 +102,31 @@ bool ClickBareSpot(HWND window, POINT client) {
   return true;
 }
 
+bool ClickAsItStands(HWND control, POINT screen, int clicks) {
+  if (WindowFromPoint(screen) != control) return false;
+  ClickPoint(screen, clicks, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  return true;
+}
+
+HeldKeys::HeldKeys(std::initializer_list<WORD> keys) : keys_(keys) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys_) inputs.push_back(VirtualKeyInput(key, 0));
+  Send(inputs);
+}
+
+HeldKeys::~HeldKeys() {
+  std::vector<INPUT> inputs;
+  for (auto key = keys_.rbegin(); key != keys_.rend(); ++key) inputs.push_back(VirtualKeyInput(*key, KEYEVENTF_KEYUP));
+  Send(inputs);
+}
+
 void TypeChars(std::wstring_view text) {
   for (wchar_t c : text) {
     Send({KeyInput(0, c, KEYEVENTF_UNICODE), KeyInput(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)});
   }
 }
 
-void PressKey(WORD virtualKey) {
-  const auto scan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
-  Send({KeyInput(virtualKey, scan, 0), KeyInput(virtualKey, scan, KEYEVENTF_KEYUP)});
-}
+void PressKey(WORD virtualKey) { Send({VirtualKeyInput(virtualKey, 0), VirtualKeyInput(virtualKey, KEYEVENTF_KEYUP)}); }
 
 bool TypeInto(HWND field, std::wstring_view text) {
   HWND top = GetAncestor(field, GA_ROOT);

@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace e2e {
 
@@ -18,6 +20,22 @@ bool ClickAt(HWND control, POINT screen, int clicks = 1, bool right = false);
 // Clicks a bare spot of a top-level window's client area as it is, in front or not, as a user
 // clicks back into a program; false when something else covers the spot.
 bool ClickBareSpot(HWND window, POINT client);
+// Left clicks (once or more) at a screen point inside the control as the screen stands, nothing
+// brought to the front; false when something else covers the point.
+bool ClickAsItStands(HWND control, POINT screen, int clicks = 1);
+
+// Keys (VK_CONTROL, VK_SHIFT, ...) pressed as it is made and held until it goes, as a hand holds them
+// through a click and lets go once the click has done its work.
+class HeldKeys {
+ public:
+  explicit HeldKeys(std::initializer_list<WORD> keys);
+  ~HeldKeys();
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+
+ private:
+  std::vector<WORD> keys_;
+};
 // Types characters as Unicode key strokes into whatever has the focus.
 void TypeChars(std::wstring_view text);
 // Presses and releases a virtual key (VK_RETURN, VK_ESCAPE, VK_TAB, ...).

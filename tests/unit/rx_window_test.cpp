@@ -34,7 +34,7 @@ protected:
     void DoubleClick() {
         core.RxPanelMouseDown({});
         core.RxPanelMouseUp({});
-        core.RxPanelDblClick();
+        core.RxPanelDblClick({});
         core.RxPanelMouseDown({});
         core.RxPanelMouseUp({});
         core.PopupMenuCommand(view.TakePosted());
@@ -57,6 +57,15 @@ protected:
             if (pane.Text().Length() != before) return held;
         }
         return -1;
+    }
+    // A left press and its release with Ctrl (and Shift) held, on the `offset`-th character of the
+    // first `text` in the pane, as the view tells them: the selection as it was.
+    void CtrlClick(std::u16string_view text, std::size_t offset = 0, bool shift = false) {
+        const std::size_t at = std::u16string(pane.Text().Rows().Text()).find(text);
+        ASSERT_NE(at, std::u16string::npos);
+        const ui::TextClick click{.position = at + offset, .character = at + offset, .shift = shift, .control = true};
+        core.RxPanelMouseDown(click);
+        core.RxPanelMouseUp(click);
     }
     // What "Copy to Heard Callsign" copies now.
     std::u16string Copied() {
@@ -110,7 +119,7 @@ TEST_F(RxWordPick, FromTheStartOfTheControlsSelection) {
         view.menusAt.clear();
         ShowLines(c.lines);
         paneView.Select(c.selected);
-        core.RxPanelDblClick();
+        core.RxPanelDblClick({});
         core.RxPanelMouseUp({});
         EXPECT_EQ(Copied(), c.copied);
         EXPECT_EQ(view.menusAt.size(), 1u);
@@ -225,6 +234,101 @@ TEST_F(RxWindowTest, ReceivingBackOnWithTextSelectedShowsTheHeldTextOnTheNextTic
     EXPECT_TRUE(core.IsChecked(ids::kMnuRxEnable));
     flow.CountDownOrShow(pane);
     EXPECT_EQ(fakes::LinesOf(pane).back(), u"CQ DE QQ9QQ K");
+}
+
+class RxCtrlClick : public RxWindowTest {};
+
+TEST_F(RxCtrlClick, PutsTheMarkedWordUnderTheMouseIntoTheFieldOfItsKind) {
+    struct Case {
+        const char* what;
+        std::u16string_view on;
+        std::size_t offset;
+        bool shift;
+        Copies set;
+    };
+    const Case cases[] = {
+        {"a callsign into the heard callsign", u"QQ9QQ/P", 0, false, {{Field::CallHRD, u"QQ9QQ/P"}}},
+        {"from its last character too", u"QQ9QQ/P", 6, false, {{Field::CallHRD, u"QQ9QQ/P"}}},
+        {"with Shift into the worked callsign", u"QQ9QQ/P", 3, true, {{Field::CallWKD, u"QQ9QQ/P"}}},
+        {"a number into the heard number, its cut figures as digits", u"5NN", 1, false, {{Field::NR1, u"522"}}},
+        {"with Shift into the worked number", u"0T1", 2, true, {{Field::NR2, u"001"}}},
+        {"N1A counts as a number", u"N1A", 0, false, {{Field::NR1, u"211"}}},
+        {"a word of the second row", u"Q0XYZ", 4, false, {{Field::CallHRD, u"Q0XYZ"}}},
+        {"lower case as the decoder gave it: the field makes it upper case", u"dl1abc", 0, false,
+         {{Field::CallHRD, u"dl1abc"}}},
+        {"a plain word", u"TEST", 1, false, {}},
+        {"the blank after a callsign", u" 5NN", 0, false, {}},
+        {"a lower-case cut number is no number", u"5nn", 0, true, {}},
+    };
+    ShowLines({u"CQ QQ9QQ/P 5NN 0T1 N1A TEST 5nn", u"DE Q0XYZ dl1abc"});
+    for (const Case& c : cases) {
+        fields.set.clear();
+        CtrlClick(c.on, c.offset, c.shift);
+        EXPECT_EQ(fields.set, c.set) << c.what;
+    }
+    EXPECT_TRUE(view.menusAt.empty()) << "no menu opens";
+}
+
+TEST_F(RxCtrlClick, AClickOnNoCharacterOrWithoutCtrlOrOfAnotherButtonPicksNothing) {
+    ShowLines({u"CQ QQ9QQ/P 5NN"});
+    const std::size_t call = 3;
+    const ui::TextClick clicks[] = {
+        {.position = call, .character = std::nullopt, .control = true},  // past the row's end, below the rows
+        {.position = call, .character = call},                          // a plain click
+        {.position = call, .character = call, .shift = true},           // Shift alone
+        {.button = ui::MouseButton::Right, .position = call, .character = call, .control = true},
+        {.button = ui::MouseButton::Middle, .position = call, .character = call, .control = true},
+    };
+    for (const ui::TextClick& click : clicks) {
+        core.RxPanelMouseDown(click);
+        core.RxPanelMouseUp(click);
+    }
+    EXPECT_TRUE(fields.set.empty());
+}
+
+// A Ctrl+click is a press and a release like any other: it holds the text for ten ticks while the
+// button is down, then lets it through, or holds it four more while the selection it left stands.
+TEST_F(RxCtrlClick, CountsForTheHoldOffAsAPressAndARelease) {
+    ShowLines({u"CQ QQ9QQ/P 5NN"});
+    const std::size_t call = 3;
+    const ui::TextClick click{.position = call, .character = call, .control = true};
+    core.RxPanelMouseDown(click);
+    EXPECT_EQ(TicksHeldBack(), 10);
+    core.RxPanelMouseUp(click);
+    EXPECT_EQ(TicksHeldBack(), 0) << "nothing selected";
+    paneView.Select(u"5NN");
+    CtrlClick(u"QQ9QQ/P");
+    EXPECT_EQ(TicksHeldBack(), 4) << "the selection is still there to be copied";
+    core.mnuRxEnableClick();
+    CtrlClick(u"QQ9QQ/P");
+    EXPECT_EQ(TicksHeldBack(), -1) << "receiving off: the mouse leaves the counter alone";
+    EXPECT_EQ(fields.set.size(), 3u) << "and each click picked all the same";
+}
+
+// The second press of a Ctrl+double-click, as the view delivers it (double-click, press, release),
+// is no new pick and no word pick: one copy, no menu.
+TEST_F(RxCtrlClick, ACtrlDoubleClickPicksOnceAndOpensNoMenu) {
+    ShowLines({u"CQ QQ9QQ/P 5NN"});
+    const std::size_t call = 3;
+    const ui::TextClick click{.position = call, .character = call, .control = true};
+    core.RxPanelMouseDown(click);
+    core.RxPanelMouseUp(click);
+    core.RxPanelDblClick(click);
+    core.RxPanelMouseDown(click);
+    core.RxPanelMouseUp(click);
+    EXPECT_EQ(fields.set, (Copies{{Field::CallHRD, u"QQ9QQ/P"}}));
+    EXPECT_TRUE(view.menusAt.empty());
+    EXPECT_EQ(TicksHeldBack(), 0);
+
+    // A plain double-click afterwards is one as ever.
+    paneView.Select(u"5NN");
+    view.menuChoice = Item(u"Copy to Number Heard");
+    DoubleClick();
+    EXPECT_EQ(view.menusAt.size(), 1u);
+    EXPECT_EQ(fields.set.back(), (std::pair<Field, std::u16string>{Field::NR1, u"522"}));
+    // And a Ctrl+click after it picks again.
+    CtrlClick(u"QQ9QQ/P", 0, true);
+    EXPECT_EQ(fields.set.back(), (std::pair<Field, std::u16string>{Field::CallWKD, u"QQ9QQ/P"}));
 }
 
 // Each copy item, chosen by the caption the listener reads, fills the field it names.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,12 @@ TEST(RowMeasure, TabsReachTheNextStopOfEightCharacters) {
         {u"A\t\tB", {0, 6, 48, 96, 102}},
         {u"XXXXXXXX\tY", {0, 6, 12, 18, 24, 30, 36, 42, 48, 96, 102}},
     };
+    std::vector<int> kept(20, 7);  // as a painter keeps it from row to row
     for (const auto& c : cases) {
         SCOPED_TRACE(Narrow(c.row));
         EXPECT_EQ(measure.Edges(c.row), c.edges);
+        measure.Edges(c.row, kept);
+        EXPECT_EQ(kept, c.edges) << "into the vector kept";
         EXPECT_EQ(measure.Width(c.row), c.edges.back()) << "the width is where the last edge stands";
     }
 }
@@ -207,6 +211,31 @@ TEST_F(TextViewModelTest, PointsFallOnRowsAndPositions) {
     EXPECT_EQ(model.CaretX(12), 30) << "at the end of its row";
 }
 
+// The character under a point is the one whose cell holds it, not the nearest boundary: a click on a
+// word's last character is on that word. Rows: 0 "CQ DE" [0, 5), 1 "QQ9QQ" [7, 12), 2 "" [14, 14),
+// 3 "5NN" [16, 19); y from the top of row `top`.
+TEST_F(TextViewModelTest, ThePointsCharacterIsTheOneWhoseCellHoldsIt) {
+    SetText(u"CQ DE\r\nQQ9QQ\r\n\r\n5NN");
+    const struct {
+        std::size_t top;
+        long long y, x;
+        std::optional<std::size_t> character;
+    } cases[] = {
+        {0, 0, 0, 0}, {0, 9, 5, 0}, {0, 5, 6, 1},  // the right half of a character is still that one
+        {0, 5, 17, 2},                              // the blank between words
+        {0, 15, 29, 11},                            // the last character of the second row
+        {0, 15, 30, std::nullopt},                  // past a row's end
+        {0, 25, 0, std::nullopt},                   // an empty row
+        {1, 20, 12, 18},                            // counted from the top row shown
+        {0, 40, 0, std::nullopt},                   // below the last row
+        {0, -1, 0, std::nullopt},                   // above the top row shown
+        {1, 0, -1, std::nullopt},                   // left of the text, in the margin
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(model.CharacterAt(c.top, c.y, c.x), c.character) << "top " << c.top << ", y " << c.y << ", x " << c.x;
+    }
+}
+
 // The widest row seen only grows as rows change, until the whole text or the font is set again.
 TEST_F(TextViewModelTest, TheWidestRowFollowsTheRowsThatChanged) {
     SetText(u"AB\r\nCD");
@@ -298,9 +327,12 @@ TEST(RowRuns, CutAtTabsSelectionAndMarksWithinWhatShows) {
          {{0, 3, true}, {3, 5, true, 1}, {5, 8, false, 1}}},
         {"a mark that does not show", u"CQ QQ9QQ 5NN", {9, 12}, {}, Marks{{3, 8, 1}}, {{9, 12}}},
     };
+    // A painter keeps one vector for every row: each row's runs in place of the row's before.
+    std::vector<RowRun> kept{{0, 1}, {1, 2, true, 3}};
     for (const auto& c : cases) {
-        const std::vector<RowRun> runs = RowRuns(c.row, c.shown, c.selected, c.marks);
-        EXPECT_EQ(runs, c.runs) << c.name;
+        EXPECT_EQ(RowRuns(c.row, c.shown, c.selected, c.marks), c.runs) << c.name;
+        RowRuns(c.row, c.shown, c.selected, c.marks, kept);
+        EXPECT_EQ(kept, c.runs) << c.name << ", into the vector kept";
     }
 }
 

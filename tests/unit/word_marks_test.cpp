@@ -10,6 +10,7 @@
 #include "fakes/fake_rx_view.h"
 #include "fakes/fake_text_view.h"
 #include "rx/rx_ids.h"
+#include "rx/pane_marks.h"
 #include "rx/rx_window.h"
 #include "rx/word_marks.h"
 
@@ -76,6 +77,25 @@ TEST(WordMarks, ACtrlClickPutsAWordIntoTheFieldOfItsKind) {
     for (const Case& c : cases) {
         EXPECT_EQ(PickOfWord(c.word, c.keys), c.pick) << std::string(c.word.begin(), c.word.end());
     }
+}
+
+// What the pane's view is given for the rows it paints: each marked word as a span of its kind, each
+// kind in the theme's colour for it over a line of its own; without a theme the lines alone.
+TEST(PaneMarks, TheViewDrawsEachKindInItsColourOverItsOwnLine) {
+    const ui::ThemePalette& palette = *ui::FindTheme(ui::kCorvaneTheme);
+    const PaneMarks themed(&palette), plain;
+    std::vector<ui::MarkedSpan> spans{{1, 2, 7}};
+    themed.MarksOf(4, u"DE QQ9QQ/P 5NN K", spans);
+    const int call = static_cast<int>(WordKind::Callsign), number = static_cast<int>(WordKind::Number);
+    EXPECT_EQ(spans, (std::vector<ui::MarkedSpan>{{3, 10, call}, {11, 14, number}}));
+    themed.MarksOf(5, u"TEST", spans);
+    EXPECT_TRUE(spans.empty()) << "nothing of the row before stays";
+
+    EXPECT_EQ(themed.LookOf(call), (ui::MarkLook{palette.markCall, ui::Underline::Solid}));
+    EXPECT_EQ(themed.LookOf(number), (ui::MarkLook{palette.markNumber, ui::Underline::Dotted}));
+    EXPECT_EQ(plain.LookOf(call), (ui::MarkLook{std::nullopt, ui::Underline::Solid}));
+    EXPECT_EQ(plain.LookOf(number), (ui::MarkLook{std::nullopt, ui::Underline::Dotted}));
+    EXPECT_EQ(themed.LookOf(0), ui::MarkLook{});
 }
 
 class RecordingFieldSetter : public fields::FieldSetter {

@@ -57,13 +57,28 @@ INPUT Mouse(DWORD flags, POINT at = {}) {
 
 INPUT MoveTo(POINT at) { return Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at); }
 
-void PressKey(WORD key) {
-    INPUT down{}, up{};
-    down.type = up.type = INPUT_KEYBOARD;
-    down.ki.wVk = up.ki.wVk = key;
-    down.ki.wScan = up.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    up.ki.dwFlags = KEYEVENTF_KEYUP;
-    Send({down, up});
+INPUT Key(WORD key, bool up = false) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = key;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return in;
+}
+
+void PressKey(WORD key) { Send({Key(key), Key(key, true)}); }
+
+// Left clicks at a point with keys held, as a hand holds them down around the clicks.
+void ClickWith(std::vector<WORD> keys, POINT at, int clicks = 1) {
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys) inputs.push_back(Key(key));
+    inputs.push_back(MoveTo(at));
+    for (int i = 0; i < clicks; ++i) {
+        inputs.push_back(Mouse(MOUSEEVENTF_LEFTDOWN));
+        inputs.push_back(Mouse(MOUSEEVENTF_LEFTUP));
+    }
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) inputs.push_back(Key(*key, true));
+    Send(inputs);
 }
 
 // What runs inside the next menu loop, once the menu is up.
@@ -127,9 +142,9 @@ public:
     rx::RxWindowCore core{*this, pane, flow, *this};
 
 private:
-    void RxPanelDblClick() override {
+    void RxPanelDblClick(const ui::TextClick& click) override {
         log.push_back("double-click");
-        core.RxPanelDblClick();
+        core.RxPanelDblClick(click);
     }
     void RxPanelMouseDown(const ui::TextClick& click) override {
         log.push_back("press");
@@ -145,7 +160,13 @@ private:
         log.push_back("command " + std::to_string(command));
         return core.PopupMenuCommand(command);
     }
-    void SetField(fields::Field, std::u16string_view text) override { copied.emplace_back(text); }
+    void SetField(fields::Field field, std::u16string_view text) override {
+        copied.emplace_back(text);
+        fieldsSet.push_back(field);
+    }
+
+public:
+    std::vector<fields::Field> fieldsSet;
 };
 
 class RxWindowSeam : public ::testing::Test {
@@ -250,6 +271,76 @@ TEST_F(RxWindowSeam, TheDoubleClicksReleaseReachesThePaneWhereverItComes) {
     Send({MoveTo(On(L"TEST")), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
     WaitForRelease(3);
     EXPECT_EQ(window.Logged("menu"), 1u) << "a later click opened a menu nobody asked for";
+}
+
+// The main window of the test: the active one, with the focus in its edit field, beside the RX window.
+class OtherWindow {
+public:
+    OtherWindow() {
+        window_ = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 760, 60, 240, 120, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+        field_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 150, 24, window_, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    }
+    ~OtherWindow() { DestroyWindow(window_); }
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+
+    bool TakeTheFocus() const {
+        SetForegroundWindow(window_);
+        SetFocus(field_);
+        return PumpUntil([&] { return HasTheFocus(); });
+    }
+    bool HasTheFocus() const {
+        return GetForegroundWindow() == window_ && GetActiveWindow() == window_ && GetFocus() == field_;
+    }
+
+private:
+    HWND window_ = nullptr, field_ = nullptr;
+};
+
+// Real input on the pane of an inactive RX window: a Ctrl+click picks the marked word under the mouse
+// and leaves which window is active, the focus and the pane's selection as they were; its release
+// still reaches the pane. A plain click afterwards is one as ever.
+TEST_F(RxWindowSeam, ACtrlClickPicksTheWordAndLeavesTheActiveWindowTheFocusAndTheSelectionAlone) {
+    window.pane.AddRxText(u"5NN 014\r\n");
+    SendMessageW(pane, EM_SETSEL, 3, 7);  // TEST
+    OtherWindow other;
+    ASSERT_TRUE(other.TakeTheFocus());
+    window.log.clear();
+
+    ClickWith({VK_CONTROL}, On(L"QQ9QQ/P"));
+    WaitForRelease(1);
+    ClickWith({VK_CONTROL, VK_SHIFT}, On(L"014"));
+    WaitForRelease(2);
+    EXPECT_EQ(window.copied, (std::vector<std::u16string>{u"QQ9QQ/P", u"014"}));
+    EXPECT_EQ(window.fieldsSet, (std::vector<fields::Field>{fields::Field::CallHRD, fields::Field::NR2}));
+    EXPECT_TRUE(other.HasTheFocus()) << "the RX window took the focus";
+    DWORD start = 0, end = 0;
+    SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 3u);
+    EXPECT_EQ(end, 7u) << "the selection moved";
+    EXPECT_FALSE(window.ShowsOnTheNextTick()) << "the release with the selection left counts as one";
+
+    // A double-click with Ctrl held picks once and opens no menu; its release still reaches the pane.
+    ClickWith({VK_CONTROL}, On(L"5NN"), 2);
+    WaitForRelease(4);
+    EXPECT_EQ(window.log, (std::vector<std::string>{"press", "release", "press", "release", "press", "release",
+                                                    "double-click", "press", "release"}));
+    EXPECT_EQ(window.copied, (std::vector<std::u16string>{u"QQ9QQ/P", u"014", u"522"}));
+    EXPECT_TRUE(other.HasTheFocus());
+    SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 3u);
+    EXPECT_EQ(end, 7u) << "the double-click selected a word";
+
+    // A plain click activates the RX window and places the caret, as ever, and picks nothing.
+    Send({MoveTo(On(L"TEST")), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
+    WaitForRelease(5);
+    EXPECT_TRUE(PumpUntil([&] { return GetFocus() == pane; })) << "a plain click leaves the focus elsewhere";
+    EXPECT_EQ(GetForegroundWindow(), window.Hwnd());
+    SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, end);
+    EXPECT_EQ(window.copied.size(), 3u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/win32/controls.h"
 #include "ui/win32/menu_builder.h"
 #include "ui/win32/text_view.h"
+#include "ui/win32/theme_painter.h"
 
 namespace corvane::win32 {
 
@@ -21,8 +22,12 @@ void TfrmRxWindow::Create(HWND owner, rx::RxWindowEvents& events, rx::RxDocument
                 .style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                 .layout = &rx::kRxWindowLayout,
                 .owner = owner});
-    // Its place and its font at the window's DPI come from the layout (rx/rx_window_layout.h).
-    ui::win32::TextViewArgs view{pane.Text(), this};
+    // Its place and its font at the window's DPI come from the layout (rx/rx_window_layout.h). A
+    // Ctrl+click is the core's: it leaves the focus in the main window's field.
+    const ui::win32::ThemePainter* theme = ui::win32::ThemePainter::Current();
+    marks_ = rx::PaneMarks(theme ? &theme->Palette() : nullptr);
+    ui::win32::TextViewArgs view{
+        .document = pane.Text(), .listener = this, .marks = &marks_, .listenerTakesControlClicks = true};
     rxPanel_ = CreateLaidOutControl(
         rx::ids::kRxPanel,
         {.className = ui::win32::kTextViewClass,

@@ -2,6 +2,7 @@
 // pane's document and its menu, routes the pane's mouse and menu to the core, and does what the core asks.
 #pragma once
 
+#include "rx/pane_marks.h"
 #include "rx/rx_document.h"
 #include "rx/rx_window_events.h"
 #include "rx/rx_window_view.h"
@@ -27,10 +28,11 @@ protected:
 
 private:
     // The pane's mouse, told once the pane has handled it, so that the core sees the selection it made.
-    void TextDoubleClicked(const ui::TextClick&) override { events_->RxPanelDblClick(); }
+    void TextDoubleClicked(const ui::TextClick& click) override { events_->RxPanelDblClick(click); }
     void TextPressed(const ui::TextClick& click) override { events_->RxPanelMouseDown(click); }
     void TextReleased(const ui::TextClick& click) override { events_->RxPanelMouseUp(click); }
 
+    rx::PaneMarks marks_;  // the view's, as long as it lives
     rx::RxWindowEvents* events_ = nullptr;
     ui::WindowSettings* settings_ = nullptr;
     HWND rxPanel_ = nullptr;

@@ -3,14 +3,19 @@
 
 #include <algorithm>
 
+#include "ui/layout.h"
+
 namespace corvane::ui::win32 {
+
+void TextCaret::SetDpi(int dpi) {
+    UINT width = 1;
+    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
+    width_ = std::max(Scale(static_cast<int>(std::clamp<UINT>(width, 1, 64)), dpi), 1);
+}
 
 void TextCaret::TakeFocus(int lineHeight) {
     if (focused_) DestroyCaret();
     focused_ = true;
-    UINT width = 1;
-    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
-    width_ = static_cast<int>(std::max<UINT>(width, 1));
     CreateCaret(hwnd_, nullptr, width_, lineHeight);
 }
 

@@ -10,6 +10,9 @@ public:
     explicit TextCaret(HWND hwnd) : hwnd_(hwnd) {}
 
     bool Focused() const { return focused_; }
+    // The system's caret width, taken as pixels at 96 DPI and scaled to the window's; a caret made
+    // afterwards has it.
+    void SetDpi(int dpi);
     // The caret's width, which the text leaves room for at its end.
     int Width() const { return width_; }
     // A caret of the row's height, made again after a change of font; shown once it is placed.

@@ -15,10 +15,19 @@ constexpr UINT kDragInterval = 100;
 void TextInput::Tell(void (TextViewListener::*event)(const TextClick&), MouseButton button, int x, int y,
                      UINT keys) const {
     if (!listener_) return;
-    (listener_->*event)({button, scroller_.PositionNear(x, y), (keys & MK_SHIFT) != 0, (keys & MK_CONTROL) != 0});
+    (listener_->*event)({button, scroller_.PositionNear(x, y),
+                         model_.CharacterAt(scroller_.TopRow(), y, scroller_.ContentX(x)), (keys & MK_SHIFT) != 0,
+                         (keys & MK_CONTROL) != 0});
 }
 
 void TextInput::OnLButtonDown(int x, int y, UINT keys) {
+    if (ListenersPress(keys)) {
+        // The release comes here wherever the mouse has gone by then, as a plain click's does.
+        SetCapture(hwnd_);
+        Tell(&TextViewListener::TextPressed, MouseButton::Left, x, y, keys);
+        return;
+    }
+    ActivateWindow();
     SetFocus(hwnd_);
     const std::size_t at = scroller_.PositionNear(x, y);
     document_.Select(keys & MK_SHIFT ? document_.Anchor() : at, at);
@@ -30,6 +39,13 @@ void TextInput::OnLButtonDown(int x, int y, UINT keys) {
 }
 
 void TextInput::OnLButtonDblClk(int x, int y, UINT keys) {
+    if (ListenersPress(keys)) {
+        SetCapture(hwnd_);
+        Tell(&TextViewListener::TextDoubleClicked, MouseButton::Left, x, y, keys);
+        Tell(&TextViewListener::TextPressed, MouseButton::Left, x, y, keys);
+        return;
+    }
+    ActivateWindow();
     SetFocus(hwnd_);
     const std::size_t row = model_.RowAt(scroller_.TopRow(), y);
     const TextSpan word = model_.DoubleClickSpan(row, scroller_.ContentX(x));
@@ -40,6 +56,14 @@ void TextInput::OnLButtonDblClk(int x, int y, UINT keys) {
     SetCapture(hwnd_);
     Tell(&TextViewListener::TextDoubleClicked, MouseButton::Left, x, y, keys);
     Tell(&TextViewListener::TextPressed, MouseButton::Left, x, y, keys);
+}
+
+// The view left the activation to this press (TextView's WM_MOUSEACTIVATE): its window comes to the
+// front and takes the keys, as a click makes it. A program that has just had the user's input may.
+void TextInput::ActivateWindow() const {
+    if (!listenerTakesControlClicks_) return;
+    HWND root = GetAncestor(hwnd_, GA_ROOT);
+    if (root && GetForegroundWindow() != root) SetForegroundWindow(root);
 }
 
 void TextInput::OnLButtonUp(int x, int y, UINT keys) {

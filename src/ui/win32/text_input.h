@@ -13,10 +13,17 @@ namespace corvane::ui::win32 {
 
 class TextInput {
 public:
-    // `listener` may be none.
+    // `listener` may be none; see TextViewArgs for what it takes of the Ctrl+clicks.
     TextInput(HWND hwnd, TextDocument& document, const TextViewModel& model, TextScroller& scroller,
-              TextViewListener* listener)
-        : hwnd_(hwnd), document_(document), model_(model), scroller_(scroller), listener_(listener) {}
+              TextViewListener* listener, bool listenerTakesControlClicks)
+        : hwnd_(hwnd),
+          document_(document),
+          model_(model),
+          scroller_(scroller),
+          listener_(listener),
+          listenerTakesControlClicks_(listener && listenerTakesControlClicks) {}
+
+    bool ListenerTakesControlClicks() const { return listenerTakesControlClicks_; }
 
     void OnLButtonDown(int x, int y, UINT keys);
     void OnLButtonDblClk(int x, int y, UINT keys);
@@ -39,6 +46,10 @@ public:
     void Copy() const;
 
 private:
+    // Whether a press of the left button with these keys is the listener's alone.
+    bool ListenersPress(UINT keys) const { return listenerTakesControlClicks_ && (keys & MK_CONTROL); }
+    // What the system's activation by the mouse would have done, for a press that is not the listener's.
+    void ActivateWindow() const;
     void OnDragTimer();
     void MoveCaret(CaretMove move, bool shift, bool control);
     void Tell(void (TextViewListener::*event)(const TextClick&), MouseButton button, int x, int y, UINT keys) const;
@@ -48,6 +59,7 @@ private:
     const TextViewModel& model_;
     TextScroller& scroller_;
     TextViewListener* listener_;
+    bool listenerTakesControlClicks_;
     bool dragging_ = false;
     POINT dragAt_{};
 };

@@ -25,10 +25,13 @@ public:
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc_, &metrics);
         lineHeight_ = std::max<int>(1, metrics.tmHeight);
+        ascent_ = std::clamp<int>(metrics.tmAscent, 0, lineHeight_);
         charWidth_ = std::max<int>(1, metrics.tmAveCharWidth);
     }
     int LineHeight() const override { return lineHeight_; }
     int CharWidth() const override { return charWidth_; }
+    // From a row's top to the baseline of its text.
+    int Ascent() const { return ascent_; }
 
 protected:
     int RunWidth(std::u16string_view run) const override {
@@ -43,7 +46,7 @@ protected:
 
 private:
     HDC dc_;
-    int lineHeight_ = 1, charWidth_ = 1;
+    int lineHeight_ = 1, charWidth_ = 1, ascent_ = 0;
 };
 
 }  // namespace corvane::ui::win32

@@ -74,7 +74,7 @@ TextScroller::Viewport TextScroller::Revealing(Viewport from, std::size_t positi
     if (row < from.top) to.top = row;
     else if (row >= from.top + visible) to.top = row - visible + 1;
     const long long x = model_.CaretX(position);
-    const long long width = std::max<long long>(1, Client().right - 2 * kTextMargin - caret_.Width());
+    const long long width = std::max<long long>(1, Client().right - 2 * margin_ - caret_.Width());
     if (x < from.xOffset) to.xOffset = x - width / 4;
     else if (x > from.xOffset + width) to.xOffset = x - width * 3 / 4;
     // As far as a scroll can go: the next reveal starts from where this one leaves the view.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "ui/layout.h"
 #include "ui/text_document.h"
 #include "ui/text_view_model.h"
 #include "ui/win32/text_caret.h"
@@ -14,7 +15,7 @@
 
 namespace corvane::ui::win32 {
 
-// Pixels left and right of the text, as the edit control leaves them.
+// Pixels left and right of the text at 96 DPI, as the edit control leaves them.
 inline constexpr int kTextMargin = 4;
 // The last row of an invalidation that reaches the bottom of the window.
 inline constexpr std::size_t kToBottom = std::numeric_limits<std::size_t>::max();
@@ -25,14 +26,17 @@ public:
                  const TextCaret& caret)
         : hwnd_(hwnd), document_(document), model_(model), measure_(measure), caret_(caret) {}
 
+    // The DPI the window is laid out at, which its margins follow: told before anything is measured.
+    void SetDpi(int dpi) { margin_ = Scale(kTextMargin, dpi); }
+    int Margin() const { return margin_; }
     std::size_t TopRow() const { return topRow_; }
     int XOffset() const { return xOffset_; }
     RECT Client() const;
     int VisibleRows() const;
     long long RowY(std::size_t row) const;
     // A window x as an x in the rows, whose text starts at 0, and back.
-    long long ContentX(int x) const { return static_cast<long long>(x) - kTextMargin + xOffset_; }
-    long long WindowX(long long contentX) const { return kTextMargin + contentX - xOffset_; }
+    long long ContentX(int x) const { return static_cast<long long>(x) - margin_ + xOffset_; }
+    long long WindowX(long long contentX) const { return margin_ + contentX - xOffset_; }
     // The position nearest a point of the window. Points above or below the client area fall on the
     // rows beyond its edges, so that a drag scrolls.
     std::size_t PositionNear(int x, int y) const;
@@ -60,7 +64,7 @@ private:
         long long top = 0, xOffset = 0;
     };
     Viewport Revealing(Viewport from, std::size_t position) const;
-    int ContentWidth() const { return model_.Widest() + 2 * kTextMargin + caret_.Width(); }
+    int ContentWidth() const { return model_.Widest() + 2 * margin_ + caret_.Width(); }
     void InvalidateFrame() const;
 
     HWND hwnd_;
@@ -68,6 +72,7 @@ private:
     const TextViewModel& model_;
     const TextMeasure& measure_;
     const TextCaret& caret_;
+    int margin_ = kTextMargin;
     std::size_t topRow_ = 0;
     int xOffset_ = 0;
     int wheelDelta_ = 0;

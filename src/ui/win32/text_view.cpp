@@ -9,6 +9,7 @@
 
 #include "platform/win32/exception_boundary.h"
 #include "ui/text_view_model.h"
+#include "ui/win32/form.h"
 #include "ui/win32/text_caret.h"
 #include "ui/win32/text_input.h"
 #include "ui/win32/text_measure.h"
@@ -32,7 +33,7 @@ public:
           caret_(hwnd),
           scroller_(hwnd, document_, model_, measure_, caret_),
           painter_(hwnd, document_, measure_, scroller_, args.marks),
-          input_(hwnd, document_, model_, scroller_, args.listener) {
+          input_(hwnd, document_, model_, scroller_, args.listener, args.listenerTakesControlClicks) {
         document_.SetObserver(this);
     }
     ~TextView() override { document_.SetObserver(nullptr); }
@@ -53,6 +54,7 @@ private:
 
     void OnCreate();
     void OnSetFont(HFONT font, bool redraw);
+    LRESULT OnMouseActivate(UINT hitTest, UINT mouseMessage, WPARAM wParam, LPARAM lParam);
     void OnSetFocus();
     void OnKillFocus();
     LRESULT OnButtonUp(MouseButton button, UINT message, WPARAM wParam, LPARAM lParam);
@@ -91,6 +93,7 @@ LRESULT TextView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL: scroller_.OnScroll(SB_VERT, LOWORD(wParam)); return 0;
     case WM_HSCROLL: scroller_.OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
     case WM_MOUSEWHEEL: scroller_.OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_MOUSEACTIVATE: return OnMouseActivate(LOWORD(lParam), HIWORD(lParam), wParam, lParam);
     case WM_LBUTTONDOWN: input_.OnLButtonDown(x, y, keys); return 0;
     case WM_LBUTTONDBLCLK: input_.OnLButtonDblClk(x, y, keys); return 0;
     case WM_LBUTTONUP: input_.OnLButtonUp(x, y, keys); return 0;
@@ -182,8 +185,25 @@ void TextView::OnCreate() {
     scroller_.UpdateScrollBars();
 }
 
+// A left press in the text does not activate the window as it comes: whether it may is told by the
+// press's own keys, which it carries as they were when it came, not by the keyboard's state at this
+// moment (under Wine that state is made anew from the X server's as the mouse enters a window, and
+// the X server knows nothing of keys that a program sent). TextInput activates the window itself for
+// any press but a Ctrl+click.
+LRESULT TextView::OnMouseActivate(UINT hitTest, UINT mouseMessage, WPARAM wParam, LPARAM lParam) {
+    const bool leftPress = mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_LBUTTONDBLCLK;
+    if (hitTest == HTCLIENT && leftPress && input_.ListenerTakesControlClicks()) return MA_NOACTIVATE;
+    return DefWindowProcW(hwnd_, WM_MOUSEACTIVATE, wParam, lParam);
+}
+
+// The form gives its controls their font anew after a change of DPI: the margins and the caret
+// follow it here.
 void TextView::OnSetFont(HFONT font, bool redraw) {
     font_ = font;
+    const int dpi = Form::DpiOf(hwnd_);
+    scroller_.SetDpi(dpi);
+    caret_.SetDpi(dpi);
+    painter_.SetDpi(dpi);
     measure_.SetFont(font);
     // Every width is in the old font's pixels: the one time all rows are measured again.
     model_.Remeasure();

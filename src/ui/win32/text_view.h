@@ -18,6 +18,11 @@ struct TextViewArgs {
     TextDocument& document;
     TextViewListener* listener = nullptr;
     const RowMarks* marks = nullptr;
+    // A left press with Ctrl held (a double-click's too) is then the listener's alone: the view moves
+    // neither the caret nor the selection, starts no drag, takes no focus and does not make its window
+    // the active one; it only tells the listener of the press and of its release. Every other left
+    // press brings the window forward as a click does.
+    bool listenerTakesControlClicks = false;
 };
 
 // Registers the class once. Its windows take the styles of a read-only multi-line edit (WS_HSCROLL,

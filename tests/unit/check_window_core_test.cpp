@@ -11,6 +11,7 @@
 #include "fakes/fake_file_stamps.h"
 #include "fakes/fake_file_store.h"
 #include "fakes/fake_worker.h"
+#include "fakes/recording_field_setter.h"
 
 namespace corvane::check {
 namespace {
@@ -18,11 +19,7 @@ namespace {
 using fields::Field;
 using Rows = std::vector<std::u16string>;
 
-class RecordingFieldSetter : public fields::FieldSetter {
-public:
-    void SetField(Field field, std::u16string_view text) override { set.emplace_back(field, text); }
-    std::vector<std::pair<Field, std::u16string>> set;
-};
+using fakes::RecordingFieldSetter;
 
 constexpr std::u16string_view kPath = u"C:\\Radio\\MASTER.SCP";
 

@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "fields/field_setter.h"
 #include "fakes/fake_rx_view.h"
 #include "fakes/fake_text_view.h"
+#include "fakes/recording_field_setter.h"
+#include "fields/field_setter.h"
 #include "rx/popup_menu.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_window.h"
+#include "rx/word_marks.h"
 
 namespace corvane::rx {
 namespace {
@@ -19,11 +21,7 @@ namespace {
 using fields::Field;
 using Copies = std::vector<std::pair<Field, std::u16string>>;
 
-class RecordingFieldSetter : public fields::FieldSetter {
-public:
-    void SetField(Field field, std::u16string_view text) override { set.emplace_back(field, text); }
-    Copies set;
-};
+using fakes::RecordingFieldSetter;
 
 // The RX window over the real pane's document; only the window's own part (cursor, menu) is faked.
 class RxWindowTest : public ::testing::Test {
@@ -267,6 +265,35 @@ TEST_F(RxCtrlClick, PutsTheMarkedWordUnderTheMouseIntoTheFieldOfItsKind) {
         EXPECT_EQ(fields.set, c.set) << c.what;
     }
     EXPECT_TRUE(view.menusAt.empty()) << "no menu opens";
+}
+
+// The gesture and the menu agree: what a Ctrl or Ctrl+Shift click sets is what the menu's copy of
+// the same word into the same field sets.
+TEST_F(RxCtrlClick, SetsWhatThePanesMenuSetsForTheSameWord) {
+    const std::pair<int, ClickKeys> menuItems[] = {
+        {ids::kC2, {.control = true}},
+        {ids::kC3, {.control = true}},
+        {ids::kC4, {.control = true, .shift = true}},
+        {ids::kCopytoWorkedCallsign1, {.control = true, .shift = true}},
+    };
+    for (const std::u16string_view word : {u"QQ9QQ/P", u"5NN", u"0T1", u"TT7", u"NA2A", u"AA1AA"}) {
+        int compared = 0;
+        for (const auto& [command, keys] : menuItems) {
+            const std::optional<FieldPick> pick = PickOfWord(word, keys);
+            ASSERT_TRUE(pick);
+            pane.Clear();
+            fields.set.clear();
+            ShowLines({std::u16string(word)});
+            paneView.Select(word);
+            core.PopupMenuAt({});
+            core.PopupMenuCommand(command);
+            ASSERT_EQ(fields.set.size(), 1u);
+            if (fields.set[0].first != pick->field) continue;  // the menu's item for the other kind
+            EXPECT_EQ(fields.set[0].second, pick->text) << std::string(word.begin(), word.end());
+            ++compared;
+        }
+        EXPECT_EQ(compared, 2) << "a heard and a worked field for " << std::string(word.begin(), word.end());
+    }
 }
 
 TEST_F(RxCtrlClick, AClickOnNoCharacterOrWithoutCtrlOrOfAnotherButtonPicksNothing) {

@@ -10,6 +10,7 @@
 
 #include "fakes/fake_process_list.h"
 #include "fakes/fake_tcp_link.h"
+#include "fakes/recording_field_setter.h"
 #include "skimmer/skimmer_ids.h"
 #include "skimmer/skimmer_link.h"
 
@@ -65,12 +66,6 @@ private:
     std::vector<std::string>& journal_;
 };
 
-class RecordingFields : public fields::FieldSetter {
-public:
-    void SetField(Field field, std::u16string_view text) override { sets.emplace_back(field, text); }
-    std::vector<std::pair<Field, std::u16string>> sets;
-};
-
 class SkimmerLinkTest : public ::testing::Test {
 protected:
     void Connect() {
@@ -86,7 +81,7 @@ protected:
     // What "Worked" wrote, in order: each the picked text of the click it popped up for, trimmed.
     std::vector<std::u16string> Worked() const {
         std::vector<std::u16string> worked;
-        for (const auto& [field, text] : fields.sets) {
+        for (const auto& [field, text] : fields.set) {
             if (field == Field::CallWKD) worked.push_back(text);
         }
         return worked;
@@ -95,7 +90,7 @@ protected:
     std::vector<std::string> journal;
     FakeTcpLink tcp{journal};
     fakes::FakeProcessList processes;
-    RecordingFields fields;
+    fakes::RecordingFieldSetter fields;
     FakeSkimmerHost host{journal};
     SkimmerLink link{tcp, processes, fields, host, host, host};
 };
@@ -294,7 +289,7 @@ TEST_F(SkimmerLinkTest, ReadsTable) {
         }
         tcp.sent.clear();
         journal.clear();
-        fields.sets.clear();
+        fields.set.clear();
         ASSERT_TRUE(tcp.Deliver(c.read));
         EXPECT_EQ(Sent(), c.sent) << c.name;
         EXPECT_EQ(Count("popup"), c.popup ? 1 : 0) << c.name;
@@ -321,19 +316,19 @@ TEST_F(SkimmerLinkTest, PopupActionsFillTheirField) {
     };
     Connect();
     for (const auto& c : cases) {
-        fields.sets.clear();
+        fields.set.clear();
         host.choose = c.command;
         ASSERT_TRUE(tcp.Deliver("To ALL de SKIMMER \"" + c.picked + "\"\r\n"));
-        ASSERT_EQ(fields.sets.size(), 1u) << c.picked;
-        EXPECT_EQ(fields.sets[0].first, c.field) << c.picked;
-        EXPECT_EQ(fields.sets[0].second, c.text) << c.picked;
+        ASSERT_EQ(fields.set.size(), 1u) << c.picked;
+        EXPECT_EQ(fields.set[0].first, c.field) << c.picked;
+        EXPECT_EQ(fields.set[0].second, c.text) << c.picked;
     }
     EXPECT_EQ(host.captions, (std::vector<std::string>{"Heard", "NR Heard", "-", "Worked", "NR Worked"}));
 
-    fields.sets.clear();
+    fields.set.clear();
     host.choose = 0;  // closed without a choice
     ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"X1X\""));
-    EXPECT_TRUE(fields.sets.empty());
+    EXPECT_TRUE(fields.set.empty());
 }
 
 // However TCP cuts the server's stream, negotiation, login and click come out the same, each once.
@@ -350,14 +345,14 @@ TEST_F(SkimmerLinkTest, AStreamCutAtAnyTwoPoints) {
         for (std::size_t second = first; second <= stream.size(); ++second) {
             Connect();
             tcp.sent.clear();
-            fields.sets.clear();
+            fields.set.clear();
             for (const auto& read : {stream.substr(0, first), stream.substr(first, second - first), stream.substr(second)}) {
                 ASSERT_TRUE(tcp.Deliver(read));
             }
             const auto where = " cut at " + std::to_string(first) + " and " + std::to_string(second);
             EXPECT_EQ(Sent(), answers + "Q0QQ\r\n") << where;
             EXPECT_EQ(Count("popup"), 1) << where;
-            EXPECT_EQ(fields.sets, (std::vector<std::pair<Field, std::u16string>>{{Field::CallWKD, u"Q3ZX/P"}})) << where;
+            EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallWKD, u"Q3ZX/P"}})) << where;
         }
     }
 }
@@ -379,14 +374,14 @@ TEST_F(SkimmerLinkTest, DataArrivingWhileThePopupIsOpenWaitsForIt) {
     ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
     EXPECT_EQ(popups, 2);
     EXPECT_EQ(host.maxDepth, 1);
-    ASSERT_EQ(fields.sets.size(), 2u);
-    EXPECT_EQ(fields.sets[0].second, u"AAA");  // each choice acts on the text it was popped up for
-    EXPECT_EQ(fields.sets[1].second, u"BBB");
+    ASSERT_EQ(fields.set.size(), 2u);
+    EXPECT_EQ(fields.set[0].second, u"AAA");  // each choice acts on the text it was popped up for
+    EXPECT_EQ(fields.set[1].second, u"BBB");
 
     // A greeting meanwhile is answered when the menu closes, before the next popup.
     popups = 0;
     tcp.sent.clear();
-    fields.sets.clear();
+    fields.set.clear();
     host.whileOpen = [&] {
         if (++popups == 1) {
             EXPECT_TRUE(tcp.Deliver("Welcome\r\nTO ALL DE SKIMMER \"DDD\"\r\n"));
@@ -433,7 +428,7 @@ TEST_F(SkimmerLinkTest, DataHeldByThePopupOutlivesThePeerButNotADisconnect) {
         return skimmer::ids::kPopupWorked;
     };
     tcp.sent.clear();
-    fields.sets.clear();
+    fields.set.clear();
     ASSERT_TRUE(tcp.Deliver("TO ALL DE SKIMMER \"AAA\"\r\n"));
     EXPECT_EQ(popups, 1);
     EXPECT_EQ(Worked(), std::vector<std::u16string>{u"AAA"}) << "the click held when the link dropped was acted on";

@@ -7,10 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "fakes/fake_rx_view.h"
-#include "fakes/fake_text_view.h"
-#include "rx/rx_ids.h"
 #include "rx/pane_marks.h"
+#include "rx/rx_ids.h"
 #include "rx/rx_window.h"
 #include "rx/word_marks.h"
 
@@ -96,45 +94,6 @@ TEST(PaneMarks, TheViewDrawsEachKindInItsColourOverItsOwnLine) {
     EXPECT_EQ(plain.LookOf(call), (ui::MarkLook{std::nullopt, ui::Underline::Solid}));
     EXPECT_EQ(plain.LookOf(number), (ui::MarkLook{std::nullopt, ui::Underline::Dotted}));
     EXPECT_EQ(themed.LookOf(0), ui::MarkLook{});
-}
-
-class RecordingFieldSetter : public fields::FieldSetter {
-public:
-    void SetField(Field field, std::u16string_view text) override { set.emplace_back(field, text); }
-    std::vector<std::pair<Field, std::u16string>> set;
-};
-
-// The gesture and the menu agree: what a Ctrl or Ctrl+Shift click sets is what the menu's copy of
-// the same word into the same field sets.
-TEST(WordMarks, AClickSetsWhatThePanesMenuSetsForTheSameWord) {
-    const std::pair<int, ClickKeys> menuItems[] = {
-        {ids::kC2, {.control = true}},
-        {ids::kC3, {.control = true}},
-        {ids::kC4, {.control = true, .shift = true}},
-        {ids::kCopytoWorkedCallsign1, {.control = true, .shift = true}},
-    };
-    for (const std::u16string_view word : {u"QQ9QQ/P", u"5NN", u"0T1", u"TT7", u"NA2A", u"AA1AA"}) {
-        int compared = 0;
-        for (const auto& [command, keys] : menuItems) {
-            const std::optional<FieldPick> pick = PickOfWord(word, keys);
-            ASSERT_TRUE(pick);
-            fakes::FakeRxView view;
-            RxDocument pane;
-            fakes::FakeTextView paneView{pane.Text()};
-            RxTextFlow flow;
-            RecordingFieldSetter fields;
-            RxWindowCore core{view, pane, flow, fields};
-            fakes::ShowLines(pane, {std::u16string(word)});
-            paneView.Select(word);
-            core.PopupMenuAt({});
-            core.PopupMenuCommand(command);
-            ASSERT_EQ(fields.set.size(), 1u);
-            if (fields.set[0].first != pick->field) continue;  // the menu's item for the other kind
-            EXPECT_EQ(fields.set[0].second, pick->text) << std::string(word.begin(), word.end());
-            ++compared;
-        }
-        EXPECT_EQ(compared, 2) << "a heard and a worked field for " << std::string(word.begin(), word.end());
-    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "e2e/user_input.h"
 #include "e2e/wait.h"
 #include "e2e/window_lookup.h"
+#include "fakes/recording_field_setter.h"
 #include "fields/field_setter.h"
 #include "platform/win32/win32_file_stamps.h"
 #include "platform/win32/win32_file_store.h"
@@ -29,11 +30,7 @@ namespace {
 using fields::Field;
 using Rows = std::vector<std::wstring>;
 
-class RecordingFieldSetter : public fields::FieldSetter {
-public:
-    void SetField(Field field, std::u16string_view text) override { set.emplace_back(field, text); }
-    std::vector<std::pair<Field, std::u16string>> set;
-};
+using fakes::RecordingFieldSetter;
 
 Rows ListRows(HWND list) { return e2e::ListBoxRows(list); }
 

@@ -16,6 +16,13 @@ mkdir -p "$tree" "$log"
 
 # The tree as it is now, uncommitted changes included; times kept, so that make rebuilds only what changed.
 tar -C "$root" --exclude=./build --exclude=./.git -cf - . | tar -C "$tree" -xf - || exit 1
+# A file planted in an earlier run was last built mutated (the run ends, or was stopped, before any
+# build of it restored), while the copy above gave it back its old time: it is made newer again.
+planted="$scratch/planted-files"
+if [[ -f $planted ]]; then
+  while IFS= read -r file; do [[ -f $file ]] && touch "$file"; done <"$planted"
+  rm -f "$planted"
+fi
 
 build_tests() {
   cmake --build "$build" --target corvane_unit_tests -j2 >"$1" 2>&1
@@ -74,6 +81,7 @@ for n in "${chosen[@]}"; do
     continue
   fi
   cp "$target" "$log/original"
+  echo "$target" >>"$planted"
   plant "$target" "${needles[i]}" "${withs[i]}"
   if ! build_tests "$log/$n-build.txt"; then
     echo "NO BUILD $label"

@@ -3,6 +3,7 @@
 
 #include "app/path_text.h"
 #include "text/ascii.h"
+#include "text/decimal.h"
 
 namespace corvane::app {
 
@@ -24,9 +25,7 @@ std::u16string SystemErrorText(std::uint32_t code, std::u16string_view systemMes
     if (code == 0) return u"A call to an OS function failed";
     std::u16string_view trimmed = systemMessage;
     while (!trimmed.empty() && (trimmed.back() <= u' ' || trimmed.back() == u'.')) trimmed.remove_suffix(1);
-    std::u16string digits;
-    for (std::uint32_t rest = code; rest != 0; rest /= 10) digits.insert(digits.begin(), static_cast<char16_t>(u'0' + rest % 10));
-    return u"System Error.  Code: " + digits + u".\r\n" + std::u16string(trimmed);
+    return u"System Error.  Code: " + text::DecimalText(code) + u".\r\n" + std::u16string(trimmed);
 }
 
 namespace {

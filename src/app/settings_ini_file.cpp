@@ -4,17 +4,13 @@
 
 #include "app/app_error.h"
 #include "app/settings_file.h"
+#include "text/decimal.h"
 
 namespace corvane::app {
 namespace {
 
 // Profile-string reads go through a fixed buffer; longer values come back cut.
 constexpr std::size_t kReadBuffer = 2048;
-
-std::u16string DecimalText(std::int32_t value) {
-    const std::string narrow = std::to_string(value);
-    return std::u16string(narrow.begin(), narrow.end());
-}
 
 }  // namespace
 
@@ -43,7 +39,7 @@ std::u16string IniFile::ReadString(std::u16string_view section, std::u16string_v
 }
 
 void IniFile::WriteInteger(std::u16string_view section, std::u16string_view key, std::int32_t value) {
-    WriteString(section, key, DecimalText(value));
+    WriteString(section, key, text::DecimalText(value));
 }
 
 void IniFile::WriteBool(std::u16string_view section, std::u16string_view key, bool value) {

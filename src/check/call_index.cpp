@@ -34,7 +34,7 @@ std::string CallCharacters(std::u16string_view typed) {
     std::string text(typed.size(), kNoCallCharacter);
     for (std::size_t i = 0; i < typed.size(); ++i) {
         const char16_t c = ascii::ToUpper(typed[i]);
-        if (ascii::IsUpper(c) || (c >= u'0' && c <= u'9') || c == u'/') text[i] = static_cast<char>(c);
+        if (ascii::IsUpper(c) || ascii::IsDigit(c) || c == u'/') text[i] = static_cast<char>(c);
     }
     return text;
 }

@@ -11,8 +11,8 @@ namespace corvane::entry {
 
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IsLetter(char16_t c) { return ascii::IsUpper(c) || ascii::IsLower(c); }
+using ascii::IsDigit;
+using ascii::IsLetter;
 
 // Digits and cut figures only, with a digit among them: what the copy turns into a number of digits.
 // Words this short fit the string's own room, so nothing is allocated.

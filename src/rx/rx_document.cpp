@@ -69,7 +69,7 @@ void RxDocument::LineUnderAssembly::Add(std::u16string_view shown) {
 }
 
 bool IsWordCharacter(char16_t c) {
-    return (c >= u'/' && c <= u'9') || ascii::IsUpper(c) || ascii::IsLower(c);
+    return c == u'/' || ascii::IsDigit(c) || ascii::IsLetter(c);
 }
 
 std::u16string_view WordAt(std::u16string_view text, std::size_t start) {

@@ -19,8 +19,8 @@ int Scale(int value, int dpi);
 // A rectangle as a control's position and size in its parent's client area.
 struct Box {
     int x = 0, y = 0, width = 0, height = 0;
-    int Right() const { return x + width; }
-    int Bottom() const { return y + height; }
+    constexpr int Right() const { return x + width; }
+    constexpr int Bottom() const { return y + height; }
     friend bool operator==(const Box&, const Box&) = default;
 };
 

@@ -9,6 +9,7 @@
 #include "fakes/fake_rx_view.h"
 #include "fakes/fake_text_view.h"
 #include "fakes/recording_field_setter.h"
+#include "fakes/rx_document_lines.h"
 #include "fields/field_setter.h"
 #include "rx/popup_menu.h"
 #include "rx/rx_ids.h"

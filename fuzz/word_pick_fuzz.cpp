@@ -73,11 +73,7 @@ void CheckPick(std::u16string_view text, std::size_t start, std::size_t length) 
     view.cursor = {320, 240};
     view.menuChoice = rx::ids::kC2;
 
-    core.RxPanelMouseDown({});
-    core.RxPanelMouseUp({});
-    core.RxPanelDblClick({});
-    core.RxPanelMouseDown({});
-    core.RxPanelMouseUp({});
+    fakes::DoubleClickAsTheControlDelivers(core);
     core.PopupMenuCommand(view.TakePosted());
 
     // The pick done, new text shows at once, and the next release picks nothing.

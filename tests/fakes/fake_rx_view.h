@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "rx/rx_window_events.h"
 #include "rx/rx_window_view.h"
+#include "ui/text_view_events.h"
 
 namespace corvane::fakes {
 
@@ -30,5 +32,15 @@ public:
     std::function<void()> whileMenuOpen;
     std::vector<rx::ScreenPoint> menusAt;
 };
+
+// A double-click in the pane as the control delivers it: press, release, double-click, press,
+// release; a word pick's menu opens on the last release.
+inline void DoubleClickAsTheControlDelivers(rx::RxWindowEvents& window, const ui::TextClick& click = {}) {
+    window.RxPanelMouseDown(click);
+    window.RxPanelMouseUp(click);
+    window.RxPanelDblClick(click);
+    window.RxPanelMouseDown(click);
+    window.RxPanelMouseUp(click);
+}
 
 }  // namespace corvane::fakes

@@ -28,14 +28,9 @@ using fakes::RecordingFieldSetter;
 class RxWindowTest : public ::testing::Test {
 protected:
     void ShowLines(const std::vector<std::u16string>& lines) { fakes::ShowLines(pane, lines); }
-    // A double-click as the control delivers it: press, release, double-click, press, release
-    // (which opens the menu), then the command the menu posted.
+    // A double-click as the control delivers it, then the command the menu it opened posted.
     void DoubleClick() {
-        core.RxPanelMouseDown({});
-        core.RxPanelMouseUp({});
-        core.RxPanelDblClick({});
-        core.RxPanelMouseDown({});
-        core.RxPanelMouseUp({});
+        fakes::DoubleClickAsTheControlDelivers(core);
         core.PopupMenuCommand(view.TakePosted());
     }
     // A right-click as the window delivers it: the press; the release, whose own handling opens the
@@ -339,11 +334,7 @@ TEST_F(RxCtrlClick, ACtrlDoubleClickPicksOnceAndOpensNoMenu) {
     ShowLines({u"CQ QQ9QQ/P 5NN"});
     const std::size_t call = 3;
     const ui::TextClick click{.position = call, .character = call, .control = true};
-    core.RxPanelMouseDown(click);
-    core.RxPanelMouseUp(click);
-    core.RxPanelDblClick(click);
-    core.RxPanelMouseDown(click);
-    core.RxPanelMouseUp(click);
+    fakes::DoubleClickAsTheControlDelivers(core, click);
     EXPECT_EQ(fields.set, (Copies{{Field::CallHRD, u"QQ9QQ/P"}}));
     EXPECT_TRUE(view.menusAt.empty());
     EXPECT_EQ(TicksHeldBack(), 0);

@@ -65,7 +65,7 @@ void CheckPick(std::u16string_view text, std::size_t start, std::size_t length) 
     RecordingFieldSetter fields;
     rx::RxWindowCore core{view, pane, flow, fields};
     pane.AddRxText(text);
-    const std::u16string whole = pane.Text().Text({0, pane.Text().Length()});
+    const std::u16string whole(pane.Text().Rows().Text());
     // The control's selection always lies within its text.
     start %= whole.size() + 1;
     pane.Text().Select(start, start + std::min(length, whole.size() - start));

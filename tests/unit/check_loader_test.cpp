@@ -32,10 +32,7 @@ constexpr std::u16string_view kPath = u"C:\\Radio\\MASTER.SCP";
 
 class CheckLoaderTest : public ::testing::Test {
 protected:
-    void Write(const std::string& bytes, std::u16string_view path = kPath) {
-        files.disk[std::u16string(path)] = bytes;
-        ++stamps.writeTimes[std::u16string(path)];
-    }
+    void Write(const std::string& bytes, std::u16string_view path = kPath) { fakes::Write(files, stamps, path, bytes); }
     // The state told on the next tick, if any.
     std::optional<CheckFileState> Told() {
         const std::optional<CheckFileLoad> load = loader.Tick();

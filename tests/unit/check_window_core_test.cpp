@@ -25,10 +25,7 @@ constexpr std::u16string_view kPath = u"C:\\Radio\\MASTER.SCP";
 
 class CheckWindowTest : public ::testing::Test {
 protected:
-    void Write(const std::string& bytes) {
-        files.disk[std::u16string(kPath)] = bytes;
-        ++stamps.writeTimes[std::u16string(kPath)];
-    }
+    void Write(const std::string& bytes) { fakes::Write(files, stamps, kPath, bytes); }
     // Set, and read by the first tick.
     void Load(const std::string& bytes) {
         Write(bytes);

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "fields/field_setter.h"
 #include "entry/field_text.h"
 #include "fakes/fake_rx_view.h"
 #include "fakes_stop_the_run.h"
+#include "fields/field_setter.h"
 #include "fuzz_input.h"
 #include "rx/rx_document.h"
 #include "rx/rx_ids.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "fakes/fake_text_view.h"
 #include "ui/row_measure.h"
 #include "ui/text_view_model.h"
-#include "fakes/fake_text_view.h"
 
 namespace corvane::ui {
 namespace {
@@ -34,7 +34,6 @@ protected:
 };
 
 std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
-
 
 // Tabs go to the next stop of eight average characters (48 pixels here), wherever the row's text stands.
 TEST(RowMeasure, TabsReachTheNextStopOfEightCharacters) {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fakes/fake_rx_view.h"
 #include "fakes/fake_text_view.h"
+#include "fakes/rx_document_lines.h"
 #include "fakes_stop_the_run.h"
 #include "fuzz_input.h"
 #include "rx/rx_document.h"

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "fields/field_setter.h"
 #include "entry/field_text.h"
 #include "fakes/fake_rx_view.h"
 #include "fakes_stop_the_run.h"
+#include "fields/field_setter.h"
 #include "fuzz_input.h"
 #include "rx/rx_document.h"
 #include "rx/rx_ids.h"
@@ -65,7 +65,7 @@ void CheckPick(std::u16string_view text, std::size_t start, std::size_t length) 
     RecordingFieldSetter fields;
     rx::RxWindowCore core{view, pane, flow, fields};
     pane.AddRxText(text);
-    const std::u16string whole = pane.Text().Text({0, pane.Text().Length()});
+    const std::u16string whole(pane.Text().Rows().Text());
     // The control's selection always lies within its text.
     start %= whole.size() + 1;
     pane.Text().Select(start, start + std::min(length, whole.size() - start));
@@ -73,11 +73,7 @@ void CheckPick(std::u16string_view text, std::size_t start, std::size_t length) 
     view.cursor = {320, 240};
     view.menuChoice = rx::ids::kC2;
 
-    core.RxPanelMouseDown({});
-    core.RxPanelMouseUp({});
-    core.RxPanelDblClick({});
-    core.RxPanelMouseDown({});
-    core.RxPanelMouseUp({});
+    fakes::DoubleClickAsTheControlDelivers(core);
     core.PopupMenuCommand(view.TakePosted());
 
     // The pick done, new text shows at once, and the next release picks nothing.

@@ -8,8 +8,8 @@
 
 #include "entry/entry_panel.h"
 #include "fakes/fake_desktop.h"
-#include "fakes/fake_logger_tree.h"
 #include "fakes/fake_entry_view.h"
+#include "fakes/fake_logger_tree.h"
 #include "fakes/fake_shell.h"
 #include "logger/logger_watch.h"
 

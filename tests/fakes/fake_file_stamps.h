@@ -1,9 +1,10 @@
-// The stamps of the files of a disk in memory: a file's size and a write time the test moves on.
+// The stamps of the files of a disk in memory: a file's size, and a write time each Write moves on.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "fakes/fake_file_store.h"
 #include "platform/file_stamps.h"
@@ -31,5 +32,12 @@ public:
 private:
     const FakeFileStore& files_;
 };
+
+// Another program writes the file whole: its bytes on the disk and its write time moved on, as on a
+// real disk, where a write that kept the time would go unseen.
+inline void Write(FakeFileStore& files, FakeFileStamps& stamps, std::u16string_view path, std::string_view bytes) {
+    files.disk[std::u16string(path)] = bytes;
+    ++stamps.writeTimes[std::u16string(path)];
+}
 
 }  // namespace corvane::fakes

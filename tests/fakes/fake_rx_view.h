@@ -1,14 +1,13 @@
-// The RX window in memory: the mouse cursor, and a menu that posts a scripted choice; its pane's text
-// is the real document.
+// The RX window in memory: the mouse cursor, its scale, and a menu that posts a scripted choice.
 #pragma once
 
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "rx/rx_document.h"
+#include "rx/rx_window_events.h"
 #include "rx/rx_window_view.h"
+#include "ui/text_view_events.h"
 
 namespace corvane::fakes {
 
@@ -34,18 +33,14 @@ public:
     std::vector<rx::ScreenPoint> menusAt;
 };
 
-// The pane's lines, the last one under assembly.
-inline std::vector<std::u16string> LinesOf(const rx::RxDocument& pane) {
-    std::vector<std::u16string> lines;
-    for (std::size_t i = 0; i < pane.LineCount(); ++i) lines.emplace_back(pane.Line(i));
-    return lines;
-}
-
-// Lays lines into the pane as the decoder would send them, one break between each two.
-inline void ShowLines(rx::RxDocument& pane, const std::vector<std::u16string>& lines) {
-    std::u16string chunk;
-    for (std::size_t i = 0; i < lines.size(); ++i) chunk += (i > 0 ? u"\r\n" : u"") + lines[i];
-    pane.AddRxText(chunk);
+// A double-click in the pane as the control delivers it: press, release, double-click, press,
+// release; a word pick's menu opens on the last release.
+inline void DoubleClickAsTheControlDelivers(rx::RxWindowEvents& window, const ui::TextClick& click = {}) {
+    window.RxPanelMouseDown(click);
+    window.RxPanelMouseUp(click);
+    window.RxPanelDblClick(click);
+    window.RxPanelMouseDown(click);
+    window.RxPanelMouseUp(click);
 }
 
 }  // namespace corvane::fakes

@@ -22,13 +22,13 @@ public:
 
     // The whole text with the caret marked by "^", e.g. "CQ\r^\n".
     std::u16string Shown() const {
-        std::u16string text = document_.Text({0, document_.Length()});
+        std::u16string text(document_.Rows().Text());
         text.insert(document_.Caret(), u"^");
         return text;
     }
     // Selects the first occurrence of `text`, as a drag over it does.
     void Select(std::u16string_view text) {
-        const std::size_t at = document_.Text({0, document_.Length()}).find(text);
+        const std::size_t at = document_.Rows().Text().find(text);
         ASSERT_NE(at, std::u16string::npos) << "the view shows no such text";
         document_.Select(at, at + text.size());
     }

@@ -4,11 +4,12 @@
 // it shows.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
+#include <variant>
 
 #include "app/settings_window_settings.h"
 #include "fakes/app_core_over_fakes.h"
+#include "fakes/fake_form_window.h"
 #include "fakes/fake_logger_tree.h"
 
 namespace corvane::app {
@@ -19,20 +20,6 @@ using Rows = fakes::FakeCheckView::Rows;
 
 constexpr char16_t kIni[] = u"C:\\Radio\\corvane.ini";
 constexpr char16_t kScp[] = u"C:\\Contest\\MASTER.SCP";
-
-// The settings window's three path fields and its place, as the listener leaves them.
-class SettingsFields : public FormControls, public ui::PlacedWindow {
-public:
-    void SetControlValue(SettingPlace place, const SettingValue& value) override {
-        paths[place] = std::get<std::u16string>(value);
-    }
-    SettingValue ControlValue(SettingPlace place) override { return paths[place]; }
-    ui::TopLeft RestoredTopLeft() const override { return at; }
-    void MoveTopLeft(ui::TopLeft to) override { at = to; }
-
-    std::map<SettingPlace, std::u16string> paths;
-    ui::TopLeft at;
-};
 
 class AppCoreCheckTest : public ::testing::Test, protected fakes::AppCoreOverFakes {
 protected:
@@ -52,12 +39,12 @@ protected:
     }
     // The listener sets the path in the settings window and closes it.
     void CloseSettingsWith(std::u16string path) {
-        fields.paths[SettingPlace::EdPathCheckFile] = std::move(path);
+        fields.values[SettingPlace::EdPathCheckFile] = std::move(path);
         settings.FormClose(fields);
     }
 
     fakes::LoggerTree tree;
-    SettingsFields fields;
+    fakes::FakeFormWindow fields;  // the settings window: its three path fields and its place
     SettingsWindowSettings settings{profile, module, fields, core};
 };
 
@@ -93,7 +80,7 @@ TEST_F(AppCoreCheckTest, ThePathSetInTheSettingsWindowIsUsedFromItsClose) {
 TEST_F(AppCoreCheckTest, ThePathStoredIsUsedFromTheSettingsWindowsCreation) {
     profile.Set(kIni, u"Settings", u"CheckFile", kScp);
     settings.FormCreate(fields);
-    EXPECT_EQ(fields.paths[SettingPlace::EdPathCheckFile], kScp);
+    EXPECT_EQ(std::get<std::u16string>(fields.values.at(SettingPlace::EdPathCheckFile)), kScp);
     EXPECT_TRUE(window.checkOffered);
     core.Timer1Timer();
     EXPECT_EQ(checkView.status, u"4 calls in the check file");

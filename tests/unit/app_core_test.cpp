@@ -22,9 +22,9 @@ protected:
     std::optional<std::u16string> Stored(std::u16string_view section, std::u16string_view key) const {
         return profile.Stored(kIni, section, key);
     }
+    std::u16string PaneText() const { return std::u16string(rxPanel.Text().Rows().Text()); }
     // The watched logger has closed its contest window, and the settings file refuses writes: the
     // next Timer2 tick starts a close whose write fails.
-    std::u16string PaneText() const { return rxPanel.Text().Text({0, rxPanel.Text().Length()}); }
     void LoggerGoneWhileWritesAreRefused() {
         const fakes::LoggerTree tree = fakes::BuildLoggerTree(desktop);
         core.FormCreate();

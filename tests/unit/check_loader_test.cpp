@@ -30,12 +30,17 @@ public:
 
 constexpr std::u16string_view kPath = u"C:\\Radio\\MASTER.SCP";
 
-class CheckLoaderTest : public ::testing::Test {
+// A loader over a disk, its stamps and a worker, all in memory.
+struct LoaderOverFakes {
+    CountedFiles files;
+    fakes::FakeFileStamps stamps{files};
+    fakes::FakeWorker worker;
+    CheckLoader loader{worker, stamps, files};
+};
+
+class CheckLoaderTest : public ::testing::Test, protected LoaderOverFakes {
 protected:
-    void Write(const std::string& bytes, std::u16string_view path = kPath) {
-        files.disk[std::u16string(path)] = bytes;
-        ++stamps.writeTimes[std::u16string(path)];
-    }
+    void Write(const std::string& bytes, std::u16string_view path = kPath) { fakes::Write(files, stamps, path, bytes); }
     // The state told on the next tick, if any.
     std::optional<CheckFileState> Told() {
         const std::optional<CheckFileLoad> load = loader.Tick();
@@ -47,10 +52,6 @@ protected:
         return load->state;
     }
 
-    CountedFiles files;
-    fakes::FakeFileStamps stamps{files};
-    fakes::FakeWorker worker;
-    CheckLoader loader{worker, stamps, files};
     std::size_t calls = 0;
     bool cut = false;
 };
@@ -109,17 +110,14 @@ TEST_F(CheckLoaderTest, WhatKeepsAFileFromBeingRead) {
         {"gone between its stamp and its read, and tried again", {FileLook::Found, 100, 7}, CheckFileState::Unreadable, 2},
     };
     for (const Case& c : cases) {
-        CountedFiles caseFiles;
-        fakes::FakeFileStamps caseStamps{caseFiles};
-        fakes::FakeWorker caseWorker;
-        CheckLoader caseLoader{caseWorker, caseStamps, caseFiles};
-        caseStamps.fixedStamps[std::u16string(kPath)] = c.stamp;
-        caseLoader.Watch(std::u16string(kPath));
-        const std::optional<CheckFileLoad> load = caseLoader.Tick();
+        LoaderOverFakes row;
+        row.stamps.fixedStamps[std::u16string(kPath)] = c.stamp;
+        row.loader.Watch(std::u16string(kPath));
+        const std::optional<CheckFileLoad> load = row.loader.Tick();
         ASSERT_TRUE(load) << c.what;
         EXPECT_EQ(load->state, c.told) << c.what;
         EXPECT_FALSE(load->calls) << c.what;
-        EXPECT_EQ(caseFiles.reads, c.reads) << c.what;
+        EXPECT_EQ(row.files.reads, c.reads) << c.what;
     }
     // The largest file that is read.
     Write(std::string(kMostCheckFileBytes - 6, '\n') + "DL1AB\n");

@@ -17,7 +17,7 @@ namespace corvane::check {
 namespace {
 
 using fields::Field;
-using Rows = std::vector<std::u16string>;
+using Rows = fakes::FakeCheckView::Rows;
 
 using fakes::RecordingFieldSetter;
 
@@ -25,10 +25,7 @@ constexpr std::u16string_view kPath = u"C:\\Radio\\MASTER.SCP";
 
 class CheckWindowTest : public ::testing::Test {
 protected:
-    void Write(const std::string& bytes) {
-        files.disk[std::u16string(kPath)] = bytes;
-        ++stamps.writeTimes[std::u16string(kPath)];
-    }
+    void Write(const std::string& bytes) { fakes::Write(files, stamps, kPath, bytes); }
     // Set, and read by the first tick.
     void Load(const std::string& bytes) {
         Write(bytes);
@@ -39,8 +36,6 @@ protected:
     void Type(Field field, std::u16string_view call) {
         for (std::size_t n = 1; n <= call.size(); ++n) core.FieldChanged(field, call.substr(0, n));
     }
-    const Rows& Containing() const { return view.Containing(); }
-    const Rows& OneOff() const { return view.OneOff(); }
 
     fakes::FakeFileStore files;
     fakes::FakeFileStamps stamps{files};
@@ -73,14 +68,14 @@ TEST_F(CheckWindowTest, TheListsFollowTheTypedCallFromItsSecondCharacter) {
     core.FieldChanged(Field::CallHRD, u"D");
     EXPECT_EQ(view.shown, 0) << "one character shows nothing";
     core.FieldChanged(Field::CallHRD, u"DL");
-    EXPECT_EQ(Containing(), (Rows{u"DL1ABC", u"DL1ABD", u"DL2ABC", u"XDL1AB"}));
+    EXPECT_EQ(view.Containing(), (Rows{u"DL1ABC", u"DL1ABD", u"DL2ABC", u"XDL1AB"}));
     core.FieldChanged(Field::CallHRD, u"DL1ABC");
-    EXPECT_EQ(Containing(), (Rows{u"DL1ABC"}));
-    EXPECT_EQ(OneOff(), (Rows{u"DL1ABD", u"DL2ABC"}));
+    EXPECT_EQ(view.Containing(), (Rows{u"DL1ABC"}));
+    EXPECT_EQ(view.OneOff(), (Rows{u"DL1ABD", u"DL2ABC"}));
     EXPECT_EQ(view.status, u"5 calls in the check file");
     core.FieldChanged(Field::CallHRD, u"");
-    EXPECT_EQ(Containing(), Rows{});
-    EXPECT_EQ(OneOff(), Rows{});
+    EXPECT_EQ(view.Containing(), Rows{});
+    EXPECT_EQ(view.OneOff(), Rows{});
 }
 
 TEST_F(CheckWindowTest, OnlyWhatChangedReachesTheWindow) {
@@ -100,7 +95,7 @@ TEST_F(CheckWindowTest, OnlyTheCallsignFieldsAreLookedUp) {
     Type(Field::CallWKD, u"QQ9QQ");
     Type(Field::NR1, u"5NN");
     Type(Field::NR2, u"001");
-    EXPECT_EQ(Containing(), (Rows{u"QQ9QQ"})) << "the lists stay with the call while its number is typed";
+    EXPECT_EQ(view.Containing(), (Rows{u"QQ9QQ"})) << "the lists stay with the call while its number is typed";
     core.CheckListPick(CheckList::Containing, 0);
     ASSERT_EQ(fields.set.size(), 1u);
     EXPECT_EQ(fields.set[0].first, Field::CallWKD);
@@ -115,7 +110,7 @@ TEST_F(CheckWindowTest, ACompleteCallInNeitherListIsNotInTheCheckFile) {
     core.FieldChanged(Field::CallHRD, u"QQ9Q");
     EXPECT_EQ(view.status, u"5 calls in the check file");
     core.FieldChanged(Field::CallHRD, u"QQ9QX");
-    EXPECT_EQ(OneOff(), (Rows{u"QQ9QQ"}));
+    EXPECT_EQ(view.OneOff(), (Rows{u"QQ9QQ"}));
     EXPECT_EQ(view.status, u"5 calls in the check file") << "one character off is listed";
 }
 
@@ -124,10 +119,10 @@ TEST_F(CheckWindowTest, APickPutsTheCallIntoTheFieldTypedAndTheListsFollowIt) {
     core.CheckListPick(CheckList::Containing, 0);
     EXPECT_TRUE(fields.set.empty()) << "nothing typed yet";
     Type(Field::CallHRD, u"DL1ABX");
-    ASSERT_EQ(OneOff(), (Rows{u"DL1ABC", u"DL1ABD"}));
+    ASSERT_EQ(view.OneOff(), (Rows{u"DL1ABC", u"DL1ABD"}));
     core.CheckListPick(CheckList::OneOff, 1);
     EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallHRD, u"DL1ABD"}}));
-    EXPECT_EQ(Containing(), (Rows{u"DL1ABD"}));
+    EXPECT_EQ(view.Containing(), (Rows{u"DL1ABD"}));
     EXPECT_EQ(view.focusReturned, 1);
     core.CheckListPick(CheckList::OneOff, 5);
     core.CheckListPick(CheckList::Containing, 1);
@@ -152,10 +147,10 @@ TEST_F(CheckWindowTest, AFileReadAnewOrDroppedChangesTheListsShown) {
     Write(kScp + "K1A\n");
     core.Tick();
     core.Tick();
-    EXPECT_EQ(Containing(), (Rows{u"K1A"})) << "read again while K1A stays typed";
+    EXPECT_EQ(view.Containing(), (Rows{u"K1A"})) << "read again while K1A stays typed";
     EXPECT_EQ(view.status, u"6 calls in the check file");
     core.SetCheckFile(u"");
-    EXPECT_EQ(Containing(), Rows{});
+    EXPECT_EQ(view.Containing(), Rows{});
     EXPECT_EQ(view.status, u"");
 }
 
@@ -167,7 +162,7 @@ TEST_F(CheckWindowTest, TheSamePathSetAgainChangesNothing) {
     core.SetCheckFile(std::u16string(kPath));
     EXPECT_EQ(worker.posted, posted);
     EXPECT_EQ(view.statusShown, statusShown);
-    EXPECT_EQ(Containing(), (Rows{u"QQ9QQ"}));
+    EXPECT_EQ(view.Containing(), (Rows{u"QQ9QQ"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/form_settings.h"
+#include "fakes/fake_form_window.h"
 #include "fakes/fake_profile.h"
 
 namespace corvane::app {
@@ -15,20 +16,6 @@ namespace {
 
 constexpr char16_t kExe[] = u"C:\\Radio\\corvane.exe";
 constexpr char16_t kFile[] = u"C:\\Radio\\corvane.ini";
-
-class Placed : public ui::PlacedWindow {
-public:
-    ui::TopLeft RestoredTopLeft() const override { return at; }
-    void MoveTopLeft(ui::TopLeft to) override { at = to; }
-    ui::TopLeft at{};
-};
-
-class Controls : public FormControls {
-public:
-    void SetControlValue(SettingPlace place, const SettingValue& value) override { values[place] = value; }
-    SettingValue ControlValue(SettingPlace place) override { return values.at(place); }
-    std::map<SettingPlace, SettingValue> values;
-};
 
 struct Stored {
     std::u16string section, key, value;
@@ -87,17 +74,16 @@ TEST(FormSettings, EachKeyReachesItsOwnPlaceAndComesBackFromIt) {
         fakes::FakeProfile profile;
         fakes::FakeModulePath module{kExe};
         for (const Stored& s : c.file) profile.Set(kFile, s.section, s.key, s.value);
-        Placed window;
-        Controls controls;
-        FormSettings settings{profile, module, c.form, &controls};
+        fakes::FakeFormWindow window;
+        FormSettings settings{profile, module, c.form, &window};
 
         settings.FormCreate(window);
         EXPECT_EQ(window.at.left, c.created.left);
         EXPECT_EQ(window.at.top, c.created.top);
-        EXPECT_EQ(controls.values, c.controlsRead);
+        EXPECT_EQ(window.values, c.controlsRead);
 
         window.at = c.closing;
-        for (const auto& [control, value] : c.controlsClosing) controls.values[control] = value;
+        for (const auto& [control, value] : c.controlsClosing) window.values[control] = value;
         settings.FormClose(window);
         for (const Stored& s : c.written) {
             EXPECT_EQ(profile.Stored(kFile, s.section, s.key), std::optional<std::u16string>(s.value))
@@ -110,7 +96,7 @@ TEST(FormSettings, EachKeyReachesItsOwnPlaceAndComesBackFromIt) {
 TEST(FormSettings, TheRxWindowStoresItsPositionWhenClosed) {
     fakes::FakeProfile profile;
     fakes::FakeModulePath module{kExe};
-    Placed placed;
+    fakes::FakeFormWindow placed;
     FormSettings rxWindowSettings(profile, module, SettingsForm::Rx);
     profile.Set(kFile, u"RxWindow", u"Top", u"0x20");
     rxWindowSettings.FormCreate(placed);
@@ -127,7 +113,7 @@ TEST(FormSettings, TheRxWindowStoresItsPositionWhenClosed) {
 TEST(FormSettings, AKeyWithNowhereToGoRaises) {
     fakes::FakeProfile profile;
     fakes::FakeModulePath module{kExe};
-    Placed placed;
+    fakes::FakeFormWindow placed;
     FormSettings withoutControls(profile, module, SettingsForm::Main);
     EXPECT_THROW(withoutControls.FormCreate(placed), std::logic_error);
     EXPECT_THROW(withoutControls.FormClose(placed), std::logic_error);

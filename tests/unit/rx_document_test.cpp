@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fakes/fake_rx_view.h"
 #include "fakes/fake_text_view.h"
+#include "fakes/rx_document_lines.h"
 #include "rx/rx_document.h"
 
 namespace corvane::rx {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fakes/fake_rx_view.h"
-#include "fakes/fake_text_view.h"
-#include "fakes/recording_field_setter.h"
+#include "fakes/rx_document_lines.h"
+#include "fakes/rx_window_over_fakes.h"
 #include "fields/field_setter.h"
 #include "rx/popup_menu.h"
 #include "rx/rx_ids.h"
@@ -21,20 +21,19 @@ namespace {
 using fields::Field;
 using Copies = std::vector<std::pair<Field, std::u16string>>;
 
-using fakes::RecordingFieldSetter;
+// What "Copy to Heard Callsign" copies now.
+std::u16string Copied(fakes::RxWindowOverFakes& window) {
+    window.fields.set.clear();
+    window.core.PopupMenuCommand(ids::kC2);
+    return window.fields.set.empty() ? u"(nothing)" : window.fields.set.back().second;
+}
 
-// The RX window over the real pane's document; only the window's own part (cursor, menu) is faked.
-class RxWindowTest : public ::testing::Test {
+class RxWindowTest : public ::testing::Test, protected fakes::RxWindowOverFakes {
 protected:
     void ShowLines(const std::vector<std::u16string>& lines) { fakes::ShowLines(pane, lines); }
-    // A double-click as the control delivers it: press, release, double-click, press, release
-    // (which opens the menu), then the command the menu posted.
+    // A double-click as the control delivers it, then the command the menu it opened posted.
     void DoubleClick() {
-        core.RxPanelMouseDown({});
-        core.RxPanelMouseUp({});
-        core.RxPanelDblClick({});
-        core.RxPanelMouseDown({});
-        core.RxPanelMouseUp({});
+        fakes::DoubleClickAsTheControlDelivers(core);
         core.PopupMenuCommand(view.TakePosted());
     }
     // A right-click as the window delivers it: the press; the release, whose own handling opens the
@@ -65,12 +64,6 @@ protected:
         core.RxPanelMouseDown(click);
         core.RxPanelMouseUp(click);
     }
-    // What "Copy to Heard Callsign" copies now.
-    std::u16string Copied() {
-        fields.set.clear();
-        core.PopupMenuCommand(ids::kC2);
-        return fields.set.empty() ? u"(nothing)" : fields.set.back().second;
-    }
     // The command of the item a listener reads as `caption`.
     static int Item(std::u16string_view caption) {
         for (const auto& item : kPopupMenu) {
@@ -79,18 +72,9 @@ protected:
         ADD_FAILURE() << "no item reads \"" << std::string(caption.begin(), caption.end()) << "\"";
         return 0;
     }
-
-    fakes::FakeRxView view;
-    RxDocument pane;
-    fakes::FakeTextView paneView{pane.Text()};
-    RxTextFlow flow;
-    RecordingFieldSetter fields;
-    RxWindowCore core{view, pane, flow, fields};
 };
 
-class RxWordPick : public RxWindowTest {};
-
-TEST_F(RxWordPick, FromTheStartOfTheControlsSelection) {
+TEST(RxWordPick, FromTheStartOfTheControlsSelection) {
     struct Case {
         const char* what;
         std::vector<std::u16string> lines;
@@ -113,16 +97,15 @@ TEST_F(RxWordPick, FromTheStartOfTheControlsSelection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        pane.Clear();
-        view.menusAt.clear();
-        ShowLines(c.lines);
-        paneView.Select(c.selected);
-        core.RxPanelDblClick({});
-        core.RxPanelMouseUp({});
-        EXPECT_EQ(Copied(), c.copied);
-        EXPECT_EQ(view.menusAt.size(), 1u);
-        core.RxPanelMouseUp({});
-        EXPECT_EQ(view.menusAt.size(), 1u) << "the next release picks nothing";
+        fakes::RxWindowOverFakes window;  // nothing a row leaves in the window reaches the next
+        fakes::ShowLines(window.pane, c.lines);
+        window.paneView.Select(c.selected);
+        window.core.RxPanelDblClick({});
+        window.core.RxPanelMouseUp({});
+        EXPECT_EQ(Copied(window), c.copied);
+        EXPECT_EQ(window.view.menusAt.size(), 1u);
+        window.core.RxPanelMouseUp({});
+        EXPECT_EQ(window.view.menusAt.size(), 1u) << "the next release picks nothing";
     }
 }
 
@@ -158,7 +141,7 @@ TEST_F(RxWindowTest, ADoubleClickInAnEmptyPaneOpensNoMenu) {
     DoubleClick();
     EXPECT_TRUE(view.menusAt.empty());
     EXPECT_EQ(TicksHeldBack(), 0);
-    EXPECT_EQ(Copied(), u"");
+    EXPECT_EQ(Copied(*this), u"");
     core.RxPanelMouseUp({});
     EXPECT_TRUE(view.menusAt.empty()) << "no pick is left pending";
 }
@@ -338,11 +321,7 @@ TEST_F(RxCtrlClick, ACtrlDoubleClickPicksOnceAndOpensNoMenu) {
     ShowLines({u"CQ QQ9QQ/P 5NN"});
     const std::size_t call = 3;
     const ui::TextClick click{.position = call, .character = call, .control = true};
-    core.RxPanelMouseDown(click);
-    core.RxPanelMouseUp(click);
-    core.RxPanelDblClick(click);
-    core.RxPanelMouseDown(click);
-    core.RxPanelMouseUp(click);
+    fakes::DoubleClickAsTheControlDelivers(core, click);
     EXPECT_EQ(fields.set, (Copies{{Field::CallHRD, u"QQ9QQ/P"}}));
     EXPECT_TRUE(view.menusAt.empty());
     EXPECT_EQ(TicksHeldBack(), 0);
@@ -402,7 +381,7 @@ TEST_F(RxWindowTest, ClosingTheMenuWithoutAChoiceDoesNothing) {
     RightClick(0);
     EXPECT_TRUE(fields.set.empty());
     pane.Text().Select(0, 0);
-    EXPECT_EQ(Copied(), u"CQ") << "what the menu took as it opened stays until it opens again";
+    EXPECT_EQ(Copied(*this), u"CQ") << "what the menu took as it opened stays until it opens again";
 }
 
 TEST_F(RxWindowTest, ClearRxWhileReceivingKeepsWhatIsHeldBack) {

@@ -14,7 +14,7 @@ namespace {
 
 class TextDocumentTest : public ::testing::Test {
 protected:
-    std::u16string All() const { return document.Text({0, document.Length()}); }
+    std::u16string All() const { return std::u16string(document.Rows().Text()); }
 
     TextDocument document;
     fakes::FakeTextView view{document};

@@ -83,6 +83,18 @@ TEST_F(CheckLoaderTest, AFileIsReadAgainOnlyWhenItChanges) {
     EXPECT_EQ(files.reads, 2);
 }
 
+// A list edited in place often keeps its length (a call corrected letter for letter): only the write
+// time tells.
+TEST_F(CheckLoaderTest, ARewriteOfTheSameSizeIsReadAgain) {
+    Write("DL1ABC\n");
+    loader.Watch(std::u16string(kPath));
+    ASSERT_EQ(Told(), CheckFileState::Loaded);
+    Write("DL1ABD\n");
+    Told();
+    EXPECT_EQ(Told(), CheckFileState::Loaded);
+    EXPECT_EQ(files.reads, 2);
+}
+
 TEST_F(CheckLoaderTest, EachStateIsToldOnceAndAFileThatComesBackIsRead) {
     loader.Watch(std::u16string(kPath));
     EXPECT_EQ(Told(), CheckFileState::Missing);

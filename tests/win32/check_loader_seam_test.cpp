@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,11 +78,17 @@ TEST(CheckWorkerSeam, EndingTheWorkerLetsTheRunningJobFinishAndDropsTheRest) {
         win32::Win32Worker worker;
         worker.Post([&]() -> platform::Worker::Done {
             started = true;
-            WaitForSingleObject(release, 200);
+            WaitForSingleObject(release, static_cast<DWORD>(e2e::kDeadline.count()));
+            // Still at work a while after the worker began to end: an end that does not wait for it
+            // finds it unfinished.
+            Sleep(100);
             finished = true;
             return nullptr;
         });
-        worker.Post([&]() -> platform::Worker::Done {
+        // The waiting job lets the running one go once it is dropped: the running one is then still
+        // running when the worker ends, however slow the machine.
+        std::shared_ptr<void> releasesWhenDropped(nullptr, [release](void*) { SetEvent(release); });
+        worker.Post([&, guard = std::move(releasesWhenDropped)]() -> platform::Worker::Done {
             waitingRan = true;
             return nullptr;
         });

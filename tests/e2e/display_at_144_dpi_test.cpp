@@ -54,7 +54,12 @@ TEST_F(DisplayAt150Percent, TheFieldsAndThePaneDrawInFontsOneAndAHalfTimesTheirS
   StartCorvane();
   GUITHREADINFO thread{};
   thread.cbSize = sizeof thread;
-  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(corvane_.Main(), nullptr), &thread));
+  const DWORD corvaneThread = GetWindowThreadProcessId(corvane_.Main(), nullptr);
+  // The caret comes with the focus, which may follow the windows' appearing.
+  WaitUntil([&] {
+    return GetGUIThreadInfo(corvaneThread, &thread) && thread.hwndCaret == corvane_.Control(cv::kEdCallHRD);
+  });
+  ASSERT_TRUE(GetGUIThreadInfo(corvaneThread, &thread));
   EXPECT_EQ(thread.hwndCaret, corvane_.Control(cv::kEdCallHRD)) << "the first field has the caret";
   EXPECT_EQ(thread.rcCaret.bottom - thread.rcCaret.top, TahomaHeight(36, true));
   const std::wstring call = L"QQ9QQ/P";
@@ -67,10 +72,8 @@ TEST_F(DisplayAt150Percent, TheFieldsAndThePaneDrawInFontsOneAndAHalfTimesTheirS
   EXPECT_EQ(PaneMargin(RxPane()), 6);
   EXPECT_EQ(FieldTextWidth(corvane_.SettingsControl(cv::kEdPathMRP), L"C:\\MRP40"), TahomaWidth(L"C:\\MRP40", 17, false));
   ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"Q0XYZ")));
-  ASSERT_TRUE(WaitUntil([&] {
-    const DWORD corvane = GetWindowThreadProcessId(corvane_.Main(), nullptr);
-    return GetGUIThreadInfo(corvane, &thread) && thread.hwndCaret == RxPane();
-  })) << "the click gave the pane no caret";
+  ASSERT_TRUE(WaitUntil([&] { return GetGUIThreadInfo(corvaneThread, &thread) && thread.hwndCaret == RxPane(); }))
+      << "the click gave the pane no caret";
   EXPECT_EQ(thread.rcCaret.right - thread.rcCaret.left, 2);
 }
 

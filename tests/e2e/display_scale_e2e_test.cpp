@@ -11,6 +11,7 @@
 #include "laid_out.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_window_layout.h"
+#include "wait.h"
 #include "window_lookup.h"
 
 namespace e2e {
@@ -55,6 +56,8 @@ class MovedToAnotherScale : public CorvaneAlone {
 
 TEST_F(MovedToAnotherScale, TheMainWindowLaysItselfOutAnewAndKeepsTheEntry) {
   HWND main = corvane_.Main();
+  // The focus may follow the windows' appearing.
+  WaitUntil([&] { return corvane_.Focus() == corvane_.Control(cv::kEdCallHRD); });
   ASSERT_EQ(corvane_.Focus(), corvane_.Control(cv::kEdCallHRD));
   const int width96 = FieldFontWidth();
   EXPECT_EQ(width96, TahomaWidth(L"599", 24, true));

@@ -65,6 +65,13 @@ class CheckDesk : public DeskTest {
   void ExpectStatus(const std::wstring& line) {
     EXPECT_TRUE(WaitUntil([&] { return Status() == line; })) << "the status line reads \"" << Printable(Status()) << "\"";
   }
+  // The last key's look-up is posted, and Corvane takes what is posted before the next key: once
+  // Home has moved the caret to the field's start, the look-up has run.
+  void WaitUntilLookedUp() {
+    PressKey(VK_HOME);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(corvane_.Control(cv::kEdCallHRD), EM_GETSEL, 0, 0) == 0; }))
+        << "the field took no Home";
+  }
   // The screen point in the middle of a row, from the row height the list answers.
   static POINT OnRow(HWND list, int row) {
     const auto height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
@@ -157,7 +164,11 @@ TEST_F(CheckFileChosen, NothingShowsWithoutAFileAndTheFileSetInSettingsWorksFrom
   Type(cv::kEdCallHRD, L"q0xyz");
   ChooseCheckFromTheMenuBar();
   ExpectFocusIn(cv::kEdCallHRD);
-  Settle();
+  // A character typed after the menu's keys reaches the field once the menu is done with them.
+  TypeChars(L"x");
+  ExpectFieldText(cv::kEdCallHRD, L"Q0XYZX");
+  PressKey(VK_BACK);
+  ExpectFieldText(cv::kEdCallHRD, L"Q0XYZ");
   EXPECT_FALSE(IsWindowVisible(corvane_.Check())) << "the Check window shows with no file set";
   EXPECT_EQ(ListRows(Containing()), Rows{});
   EXPECT_EQ(ListRows(OneOff()), Rows{});
@@ -192,7 +203,7 @@ TEST_F(CheckFileMissing, IsOneLineInTheWindowWhateverIsTyped) {
   ShowCheckWindow(cv::kEdCallHRD);
   ExpectStatus(L"Check file not found: " + CheckFilePath());
   Append(cv::kEdCallHRD, L"xyz");
-  Settle();
+  WaitUntilLookedUp();
   EXPECT_EQ(ListRows(Containing()), Rows{});
   EXPECT_EQ(Status(), L"Check file not found: " + CheckFilePath());
   ExpectNoMessageBox();

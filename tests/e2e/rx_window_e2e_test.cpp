@@ -110,8 +110,8 @@ TEST_F(RxWindow, CtrlClicksPutMarkedWordsIntoTheirFieldsAndTheKeysStayInTheMainW
   {
     const HeldKeys held({VK_CONTROL});
     ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(L"TEST")));
-    WaitUntilCorvaneAnswers();
   }
+  // Input is taken in order: the keys that follow reach Corvane after the click has done its work.
   PressKey(VK_END);
   TypeChars(L"x");
   ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ/PX");

@@ -34,15 +34,6 @@ using fakes::RecordingFieldSetter;
 
 Rows ListRows(HWND list) { return e2e::ListBoxRows(list); }
 
-// Waits, handling this thread's messages, until the condition holds.
-template <typename Condition>
-bool PumpUntil(Condition condition) {
-    return e2e::WaitUntil([&] {
-        PumpMessages();
-        return condition();
-    });
-}
-
 const char kScp[] = "# MASTER.SCP\r\nDL1ABC\r\nDL1ABD\r\nDL2ABC\r\nQQ9QQ\r\nXDL1AB\r\n";
 
 class CheckWindowSeam : public ::testing::Test {

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -19,26 +18,10 @@
 #include "rx/rx_window_events.h"
 #include "rx/win32/frm_rx_window.h"
 #include "ui/win32/text_view.h"
+#include "win32/pump_messages.h"
 
 namespace corvane {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Handles this thread's messages until the condition holds; false after the deadline.
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = 5s) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    }
-    return true;
-}
 
 void Send(std::vector<INPUT> inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "e2e/window_lookup.h"
-#include "fields/field_setter.h"
+#include "fakes/recording_field_setter.h"
 #include "rx/rx_document.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_text_flow.h"
@@ -93,7 +93,7 @@ std::vector<std::wstring> Items(HWND menuWindow) {
 }
 
 // The window's events, logged in the order they arrive, then handed to the real logic.
-class LoggedRxWindow : public win32::TfrmRxWindow, rx::RxWindowEvents, fields::FieldSetter {
+class LoggedRxWindow : public win32::TfrmRxWindow, rx::RxWindowEvents {
 public:
     LoggedRxWindow() { Create(nullptr, *this, pane); }
     ~LoggedRxWindow() override {
@@ -118,11 +118,23 @@ public:
         return pane.Text().Length() != before;
     }
 
+    // What the copies put into the fields, and into which, in order.
+    std::vector<std::u16string> Copied() const {
+        std::vector<std::u16string> texts;
+        for (const auto& [field, text] : fields.set) texts.push_back(text);
+        return texts;
+    }
+    std::vector<fields::Field> FieldsSet() const {
+        std::vector<fields::Field> set;
+        for (const auto& [field, text] : fields.set) set.push_back(field);
+        return set;
+    }
+
     std::vector<std::string> log;
-    std::vector<std::u16string> copied;  // what the copies put into a field
+    fakes::RecordingFieldSetter fields;
     rx::RxDocument pane;
     rx::RxTextFlow flow;
-    rx::RxWindowCore core{*this, pane, flow, *this};
+    rx::RxWindowCore core{*this, pane, flow, fields};
 
 private:
     void RxPanelDblClick(const ui::TextClick& click) override {
@@ -143,13 +155,6 @@ private:
         log.push_back("command " + std::to_string(command));
         return core.PopupMenuCommand(command);
     }
-    void SetField(fields::Field field, std::u16string_view text) override {
-        copied.emplace_back(text);
-        fieldsSet.push_back(field);
-    }
-
-public:
-    std::vector<fields::Field> fieldsSet;
 };
 
 class RxWindowSeam : public ::testing::Test {
@@ -248,7 +253,7 @@ TEST_F(RxWindowSeam, TheDoubleClicksReleaseReachesThePaneWhereverItComes) {
     EXPECT_EQ(window.log, (std::vector<std::string>{"press", "release", "double-click", "press", "menu", "release"}))
         << "the pick opens its menu inside the release's handling";
     window.core.PopupMenuCommand(rx::ids::kC2);  // "Copy to Heard Callsign", the menu gone
-    EXPECT_EQ(window.copied, std::vector<std::u16string>{u"QQ9QQ/P"});
+    EXPECT_EQ(window.Copied(), std::vector<std::u16string>{u"QQ9QQ/P"});
 
     // A release is logged once handled to its end: a menu it opened would be logged before it.
     Send({MoveTo(On(L"TEST")), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
@@ -296,8 +301,8 @@ TEST_F(RxWindowSeam, ACtrlClickPicksTheWordAndLeavesTheActiveWindowTheFocusAndTh
     WaitForRelease(1);
     ClickWith({VK_CONTROL, VK_SHIFT}, On(L"014"));
     WaitForRelease(2);
-    EXPECT_EQ(window.copied, (std::vector<std::u16string>{u"QQ9QQ/P", u"014"}));
-    EXPECT_EQ(window.fieldsSet, (std::vector<fields::Field>{fields::Field::CallHRD, fields::Field::NR2}));
+    EXPECT_EQ(window.Copied(), (std::vector<std::u16string>{u"QQ9QQ/P", u"014"}));
+    EXPECT_EQ(window.FieldsSet(), (std::vector<fields::Field>{fields::Field::CallHRD, fields::Field::NR2}));
     EXPECT_TRUE(other.HasTheFocus()) << "the RX window took the focus";
     DWORD start = 0, end = 0;
     SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -310,7 +315,7 @@ TEST_F(RxWindowSeam, ACtrlClickPicksTheWordAndLeavesTheActiveWindowTheFocusAndTh
     WaitForRelease(4);
     EXPECT_EQ(window.log, (std::vector<std::string>{"press", "release", "press", "release", "press", "release",
                                                     "double-click", "press", "release"}));
-    EXPECT_EQ(window.copied, (std::vector<std::u16string>{u"QQ9QQ/P", u"014", u"522"}));
+    EXPECT_EQ(window.Copied(), (std::vector<std::u16string>{u"QQ9QQ/P", u"014", u"522"}));
     EXPECT_TRUE(other.HasTheFocus());
     SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 3u);
@@ -323,7 +328,7 @@ TEST_F(RxWindowSeam, ACtrlClickPicksTheWordAndLeavesTheActiveWindowTheFocusAndTh
     EXPECT_EQ(GetForegroundWindow(), window.Hwnd());
     SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, end);
-    EXPECT_EQ(window.copied.size(), 3u);
+    EXPECT_EQ(window.Copied().size(), 3u);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "e2e/user_input.h"
 #include "e2e/window_lookup.h"
 #include "fakes/recording_field_setter.h"
 #include "rx/rx_document.h"
@@ -40,27 +42,14 @@ INPUT Mouse(DWORD flags, POINT at = {}) {
 
 INPUT MoveTo(POINT at) { return Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at); }
 
-INPUT Key(WORD key, bool up = false) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return in;
-}
-
-void PressKey(WORD key) { Send({Key(key), Key(key, true)}); }
-
 // Left clicks at a point with keys held, as a hand holds them down around the clicks.
-void ClickWith(std::vector<WORD> keys, POINT at, int clicks = 1) {
-    std::vector<INPUT> inputs;
-    for (const WORD key : keys) inputs.push_back(Key(key));
-    inputs.push_back(MoveTo(at));
+void ClickWith(std::initializer_list<WORD> keys, POINT at, int clicks = 1) {
+    const e2e::HeldKeys held(keys);
+    std::vector<INPUT> inputs{MoveTo(at)};
     for (int i = 0; i < clicks; ++i) {
         inputs.push_back(Mouse(MOUSEEVENTF_LEFTDOWN));
         inputs.push_back(Mouse(MOUSEEVENTF_LEFTUP));
     }
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) inputs.push_back(Key(*key, true));
     Send(inputs);
 }
 
@@ -226,8 +215,8 @@ TEST_F(RxWindowSeam, TheReleaseCountsBeforeTheCommandItsMenuChose) {
     window.core.mnuRxEnableClick();
     ASSERT_FALSE(window.core.IsChecked(rx::ids::kMnuRxEnable));
     g_inMenu = [](HWND) {
-        PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
+        e2e::PressKey(VK_DOWN);
+        e2e::PressKey(VK_RETURN);
     };
     RightClick(On(L"QQ9QQ"));
     const std::string command = "command " + std::to_string(rx::ids::kMnuRxEnable);

@@ -28,8 +28,6 @@ constexpr wchar_t kCalls[] = L"8 calls in the check file";
 // Below the main window, so that it covers none of the fields.
 const char kCheckWindowAt[] = "[CheckWindow]\r\nTop=330\r\nLeft=100\r\n";
 
-Rows ListRows(HWND list) { return ListBoxRows(list); }
-
 std::string Shown(const Rows& rows) {
   std::string shown;
   for (const std::wstring& row : rows) shown += Printable(row) + " ";
@@ -58,9 +56,11 @@ class CheckDesk : public DeskTest {
     ExpectFocusIn(typingIn);
   }
   void ExpectLists(const Rows& containing, const Rows& oneOff, const std::wstring& typed) {
-    EXPECT_TRUE(WaitUntil([&] { return ListRows(Containing()) == containing && ListRows(OneOff()) == oneOff; }))
-        << "for " << Printable(typed) << " the lists hold " << Shown(ListRows(Containing())) << "and "
-        << Shown(ListRows(OneOff()));
+    EXPECT_TRUE(WaitUntil([&] {
+      return ListBoxRows(Containing()) == containing && ListBoxRows(OneOff()) == oneOff;
+    }))
+        << "for " << Printable(typed) << " the lists hold " << Shown(ListBoxRows(Containing())) << "and "
+        << Shown(ListBoxRows(OneOff()));
   }
   void ExpectStatus(const std::wstring& line) {
     EXPECT_TRUE(WaitUntil([&] { return Status() == line; })) << "the status line reads \"" << Printable(Status()) << "\"";
@@ -71,15 +71,6 @@ class CheckDesk : public DeskTest {
     PressKey(VK_HOME);
     ASSERT_TRUE(WaitUntil([&] { return SendMessageW(corvane_.Control(cv::kEdCallHRD), EM_GETSEL, 0, 0) == 0; }))
         << "the field took no Home";
-  }
-  // The screen point in the middle of a row, from the row height the list answers.
-  static POINT OnRow(HWND list, int row) {
-    const auto height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-    RECT client{};
-    GetClientRect(list, &client);
-    POINT at{client.right / 2, row * height + height / 2};
-    ClientToScreen(list, &at);
-    return at;
   }
 };
 
@@ -116,7 +107,7 @@ TEST_F(CheckWindow, TheListsFollowPartialCallsAndAClickPutsTheCallIntoTheFieldAn
   }
   ExpectStatus(kCalls);
 
-  ASSERT_TRUE(ClickAt(OneOff(), OnRow(OneOff(), 2)));
+  ASSERT_TRUE(ClickAt(OneOff(), PointOnListRow(OneOff(), 2)));
   ExpectFieldText(cv::kEdCallHRD, L"Q1XYZ");
   ExpectLoggerText(lg::kHeardCallsignId, L"Q1XYZ");
   ExpectLists({L"Q1XYZ"}, {L"Q0XYZ"}, L"the call picked");
@@ -170,8 +161,8 @@ TEST_F(CheckFileChosen, NothingShowsWithoutAFileAndTheFileSetInSettingsWorksFrom
   PressKey(VK_BACK);
   ExpectFieldText(cv::kEdCallHRD, L"Q0XYZ");
   EXPECT_FALSE(IsWindowVisible(corvane_.Check())) << "the Check window shows with no file set";
-  EXPECT_EQ(ListRows(Containing()), Rows{});
-  EXPECT_EQ(ListRows(OneOff()), Rows{});
+  EXPECT_EQ(ListBoxRows(Containing()), Rows{});
+  EXPECT_EQ(ListBoxRows(OneOff()), Rows{});
   EXPECT_EQ(Status(), L"");
 
   corvane_.PostMenu(cv::kMenuSettings);
@@ -204,7 +195,7 @@ TEST_F(CheckFileMissing, IsOneLineInTheWindowWhateverIsTyped) {
   ExpectStatus(L"Check file not found: " + CheckFilePath());
   Append(cv::kEdCallHRD, L"xyz");
   WaitUntilLookedUp();
-  EXPECT_EQ(ListRows(Containing()), Rows{});
+  EXPECT_EQ(ListBoxRows(Containing()), Rows{});
   EXPECT_EQ(Status(), L"Check file not found: " + CheckFilePath());
   ExpectNoMessageBox();
 

@@ -92,6 +92,14 @@ std::vector<std::wstring> ListBoxRows(HWND list) {
   return rows;
 }
 
+POINT PointOnListRow(HWND list, int row) {
+  RECT rect{};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
+  POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ClientToScreen(list, &at);
+  return at;
+}
+
 HWND FocusedWindowOf(HWND window) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;

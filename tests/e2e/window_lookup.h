@@ -19,6 +19,8 @@ HWND FindDescendantById(HWND root, int controlId);
 std::wstring ReadText(HWND window);
 // A list box's rows, in order, through LB_GETCOUNT and LB_GETTEXT, as a screen reader reads them.
 std::vector<std::wstring> ListBoxRows(HWND list);
+// The screen point in the middle of a list box's row, from the rectangle the list answers for it.
+POINT PointOnListRow(HWND list, int row);
 // The window that has the keyboard focus in the thread that owns the given window.
 HWND FocusedWindowOf(HWND window);
 // The window's outer top-left corner in screen coordinates.

@@ -32,8 +32,6 @@ using Rows = std::vector<std::wstring>;
 
 using fakes::RecordingFieldSetter;
 
-Rows ListRows(HWND list) { return e2e::ListBoxRows(list); }
-
 const char kScp[] = "# MASTER.SCP\r\nDL1ABC\r\nDL1ABD\r\nDL2ABC\r\nQQ9QQ\r\nXDL1AB\r\n";
 
 class CheckWindowSeam : public ::testing::Test {
@@ -70,14 +68,6 @@ protected:
         PumpMessages();
     }
     std::wstring Status() const { return e2e::ReadText(status); }
-    // The screen point in the middle of a row of the list.
-    static POINT OnRow(HWND list, int row) {
-        RECT rect{};
-        SendMessageW(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rect));
-        POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-        ClientToScreen(list, &at);
-        return at;
-    }
 
     e2e::TempFolder folder;
     std::wstring scp = folder.Path() + L"\\MASTER.SCP";
@@ -115,7 +105,7 @@ TEST_F(CheckWindowSeam, EveryRowOfAFullListIsInView) {
         return Status() == L"24 calls in the check file";
     }));
     Type(u"DL");
-    ASSERT_EQ(ListRows(containing).size(), check::kMostListed);
+    ASSERT_EQ(e2e::ListBoxRows(containing).size(), check::kMostListed);
     for (HWND list : {containing, oneOff}) {
         EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL);
         RECT client{};
@@ -148,8 +138,8 @@ TEST_F(CheckWindowSeam, TheListsReadBackWhileACallIsTyped) {
     for (const Step& step : steps) {
         Type(step.typed);
         const std::string typed(step.typed.begin(), step.typed.end());
-        EXPECT_EQ(ListRows(containing), step.containing) << typed;
-        EXPECT_EQ(ListRows(oneOff), step.oneOff) << typed;
+        EXPECT_EQ(e2e::ListBoxRows(containing), step.containing) << typed;
+        EXPECT_EQ(e2e::ListBoxRows(oneOff), step.oneOff) << typed;
         EXPECT_EQ(Status(), step.status) << typed;
     }
 }
@@ -157,18 +147,18 @@ TEST_F(CheckWindowSeam, TheListsReadBackWhileACallIsTyped) {
 TEST_F(CheckWindowSeam, AClickOnARowPutsItsCallIntoTheFieldTyped) {
     Loaded();
     Type(u"DL1ABX");
-    ASSERT_EQ(ListRows(oneOff), (Rows{L"DL1ABC", L"DL1ABD"}));
+    ASSERT_EQ(e2e::ListBoxRows(oneOff), (Rows{L"DL1ABC", L"DL1ABD"}));
     // Below the last row: no row is clicked.
-    POINT below = OnRow(oneOff, 1);
+    POINT below = e2e::PointOnListRow(oneOff, 1);
     below.y += 40;
     ASSERT_TRUE(e2e::ClickAt(oneOff, below));
     e2e::Settle();
     PumpMessages();
     EXPECT_TRUE(fields.set.empty());
-    ASSERT_TRUE(e2e::ClickAt(oneOff, OnRow(oneOff, 1)));
+    ASSERT_TRUE(e2e::ClickAt(oneOff, e2e::PointOnListRow(oneOff, 1)));
     ASSERT_TRUE(PumpUntil([&] { return !fields.set.empty(); })) << "the click did not pick";
     EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallHRD, u"DL1ABD"}}));
-    EXPECT_EQ(ListRows(containing), (Rows{L"DL1ABD"})) << "the lists follow the call picked";
+    EXPECT_EQ(e2e::ListBoxRows(containing), (Rows{L"DL1ABD"})) << "the lists follow the call picked";
     EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == owner; })) << "the keyboard goes back to the main window";
 }
 
@@ -209,7 +199,7 @@ TEST_F(CheckWindowSeam, AMissingFileIsOneLineAndNoFileIsNothing) {
         return Status() == L"Check file not found: " + missing;
     }));
     Type(u"DL1ABC");
-    EXPECT_EQ(ListRows(containing), Rows{});
+    EXPECT_EQ(e2e::ListBoxRows(containing), Rows{});
     core.SetCheckFile(u"");
     PumpMessages();
     EXPECT_EQ(Status(), L"");

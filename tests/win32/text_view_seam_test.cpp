@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "e2e/window_lookup.h"
 #include "fakes/fake_text_view.h"
+#include "platform/win32/wide.h"
 #include "ui/text_document.h"
 #include "ui/theme_palette.h"
 #include "ui/win32/text_view.h"
@@ -42,13 +44,6 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-std::wstring Text(HWND window) {
-    std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-    return text;
-}
-
 std::pair<DWORD, DWORD> Selection(HWND window) {
     DWORD start = 0, end = 0;
     SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -57,7 +52,7 @@ std::pair<DWORD, DWORD> Selection(HWND window) {
 
 std::wstring SelectedText(HWND window) {
     const auto [start, end] = Selection(window);
-    return Text(window).substr(start, end - start);
+    return e2e::ReadText(window).substr(start, end - start);
 }
 
 std::wstring Line(HWND window, WPARAM line) {
@@ -73,7 +68,6 @@ POINT PosFromChar(HWND window, std::size_t position) {
     return POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
 }
 
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 std::u16string Number(int n) {
     const std::string digits = std::to_string(n);
     return std::u16string(digits.begin(), digits.end());
@@ -132,21 +126,21 @@ protected:
     // The same text in the edit, by its message, and in the view's document.
     void ShowBoth(const std::wstring& text) {
         SetWindowTextW(edit, text.c_str());
-        fakes::ShowText(document, std::u16string(text.begin(), text.end()));
+        fakes::ShowText(document, win32::FromWide(text));
     }
 
     // The rows of the view's document are the rows the edit control makes of the same text, and the
     // view's text is read back as the edit's is.
     void ExpectRowsAsEdit() {
-        const std::wstring text = Text(edit);
-        ASSERT_EQ(Text(view), text);
+        const std::wstring text = e2e::ReadText(edit);
+        ASSERT_EQ(e2e::ReadText(view), text);
         EXPECT_EQ(SendMessageW(view, WM_GETTEXTLENGTH, 0, 0), SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
         const ui::TextRows& rows = document.Rows();
         const auto lines = static_cast<std::size_t>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
         ASSERT_EQ(rows.RowCount(), lines);
         for (std::size_t line = 0; line < lines; ++line) {
             EXPECT_EQ(static_cast<LRESULT>(rows.RowStart(line)), SendMessageW(edit, EM_LINEINDEX, line, 0)) << line;
-            EXPECT_EQ(Wide(rows.Row(line)), Line(edit, line)) << line;
+            EXPECT_EQ(win32::ToWide(rows.Row(line)), Line(edit, line)) << line;
         }
         for (std::size_t position = 0; position <= text.size(); ++position) {
             const std::size_t row = rows.RowOf(position);
@@ -288,7 +282,7 @@ TEST_F(TextViewSeam, DoubleClickSelectsTheWordUnderTheMouse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.text, c.text + wcslen(c.text)) << " at " << c.at);
-        fakes::ShowText(document, std::u16string(c.text, c.text + wcslen(c.text)));
+        fakes::ShowText(document, win32::FromWide(c.text));
         POINT at{};
         if (c.at < wcslen(c.text)) {
             // The middle of the character's cell.

@@ -22,6 +22,7 @@
 #include "platform/win32/win32_file_stamps.h"
 #include "platform/win32/win32_file_store.h"
 #include "platform/win32/win32_worker.h"
+#include "platform/win32/wide.h"
 #include "pump_messages.h"
 
 namespace corvane {
@@ -45,7 +46,7 @@ protected:
     static void TearDownTestSuite() { DestroyWindow(owner); }
     void SetUp() override {
         ASSERT_TRUE(owner);
-        ASSERT_EQ(files.WriteWhole(std::u16string(scp.begin(), scp.end()), kScp), platform::FileResult::Done);
+        ASSERT_EQ(files.WriteWhole(win32::FromWide(scp), kScp), platform::FileResult::Done);
         window.Create(owner, core);
         SetWindowPos(window.Hwnd(), HWND_TOP, 260, 60, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         containing = GetDlgItem(window.Hwnd(), check::ids::kLbContaining);
@@ -56,7 +57,7 @@ protected:
     void TearDown() override { DestroyWindow(window.Hwnd()); }
     // The file set and read, as the watch's ticks take it.
     void Loaded() {
-        core.SetCheckFile(std::u16string(scp.begin(), scp.end()));
+        core.SetCheckFile(win32::FromWide(scp));
         ASSERT_TRUE(PumpUntil([&] {
             core.Tick();
             return Status() == L"5 calls in the check file";
@@ -99,7 +100,7 @@ TEST_F(CheckWindowSeam, EveryRowOfAFullListIsInView) {
     Loaded();
     std::string calls;
     for (std::size_t n = 0; n < 2 * check::kMostListed; ++n) calls += "DL" + std::to_string(n) + "AB\r\n";
-    ASSERT_EQ(files.WriteWhole(std::u16string(scp.begin(), scp.end()), calls), platform::FileResult::Done);
+    ASSERT_EQ(files.WriteWhole(win32::FromWide(scp), calls), platform::FileResult::Done);
     ASSERT_TRUE(PumpUntil([&] {
         core.Tick();
         return Status() == L"24 calls in the check file";
@@ -193,7 +194,7 @@ TEST_F(CheckWindowSeam, ActivatedItsListsTakeTheKeyboardAndTabGoesFromOneToTheOt
 
 TEST_F(CheckWindowSeam, AMissingFileIsOneLineAndNoFileIsNothing) {
     const std::wstring missing = folder.Path() + L"\\gone.scp";
-    core.SetCheckFile(std::u16string(missing.begin(), missing.end()));
+    core.SetCheckFile(win32::FromWide(missing));
     ASSERT_TRUE(PumpUntil([&] {
         core.Tick();
         return Status() == L"Check file not found: " + missing;

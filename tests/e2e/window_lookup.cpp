@@ -78,6 +78,11 @@ std::wstring ReadText(HWND window) {
   return text;
 }
 
+POINT CharPosition(HWND control, std::size_t index) {
+  const auto packed = static_cast<DWORD>(SendMessageW(control, EM_POSFROMCHAR, index, 0));
+  return POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
+}
+
 std::vector<std::wstring> ListBoxRows(HWND list) {
   std::vector<std::wstring> rows;
   const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);

@@ -164,10 +164,8 @@ protected:
         std::wstring all(256, L'\0');
         all.resize(static_cast<std::size_t>(GetWindowTextW(pane, all.data(), 256)));
         const std::size_t at = all.find(text);
-        const auto first = static_cast<DWORD>(SendMessageW(pane, EM_POSFROMCHAR, at, 0));
-        const auto last = static_cast<DWORD>(SendMessageW(pane, EM_POSFROMCHAR, at + text.size() - 1, 0));
-        POINT point{(static_cast<short>(LOWORD(first)) + static_cast<short>(LOWORD(last))) / 2 + 2,
-                    static_cast<short>(HIWORD(first)) + 6};
+        const POINT first = e2e::CharPosition(pane, at), last = e2e::CharPosition(pane, at + text.size() - 1);
+        POINT point{(first.x + last.x) / 2 + 2, first.y + 6};
         ClientToScreen(pane, &point);
         return point;
     }

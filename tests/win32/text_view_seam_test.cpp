@@ -63,11 +63,6 @@ std::wstring Line(HWND window, WPARAM line) {
     return std::wstring(buffer.data(), copied);
 }
 
-POINT PosFromChar(HWND window, std::size_t position) {
-    const auto packed = static_cast<DWORD>(SendMessageW(window, EM_POSFROMCHAR, position, 0));
-    return POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
-}
-
 std::u16string Number(int n) {
     const std::string digits = std::to_string(n);
     return std::u16string(digits.begin(), digits.end());
@@ -286,7 +281,7 @@ TEST_F(TextViewSeam, DoubleClickSelectsTheWordUnderTheMouse) {
         POINT at{};
         if (c.at < wcslen(c.text)) {
             // The middle of the character's cell.
-            const POINT left = PosFromChar(view, c.at), right = PosFromChar(view, c.at + 1);
+            const POINT left = e2e::CharPosition(view, c.at), right = e2e::CharPosition(view, c.at + 1);
             at = POINT{right.y == left.y ? (left.x + right.x) / 2 : left.x + 2, left.y + 3};
         } else {
             at = POINT{500, 3};
@@ -305,7 +300,7 @@ TEST_F(TextViewSeam, PositionsAndCharactersRoundTrip) {
     fakes::ShowText(document, text);
     RECT client{};
     GetClientRect(view, &client);
-    const int rowHeight = PosFromChar(view, document.Rows().RowStart(1)).y - PosFromChar(view, 0).y;
+    const int rowHeight = e2e::CharPosition(view, document.Rows().RowStart(1)).y - e2e::CharPosition(view, 0).y;
     ASSERT_GT(rowHeight, 0);
     auto click = [&](POINT at) {
         SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
@@ -317,7 +312,7 @@ TEST_F(TextViewSeam, PositionsAndCharactersRoundTrip) {
         int checked = 0;
         for (std::size_t p = 0; p < text.size(); ++p) {
             if (text[p] == u'\n') continue;  // inside a break: shown where its CR is
-            const POINT at = PosFromChar(view, p);
+            const POINT at = e2e::CharPosition(view, p);
             // Only where a click brings nothing into view: whole rows, clear of the sides.
             if (at.y < 0 || at.y + rowHeight > client.bottom || at.x < 5 || at.x > client.right - 8) continue;
             EXPECT_EQ(click(POINT{at.x, at.y + 3}), p);
@@ -327,19 +322,19 @@ TEST_F(TextViewSeam, PositionsAndCharactersRoundTrip) {
     };
     roundTrips("at the top");
     for (int row = 0; row < 5; ++row) SendMessageW(view, WM_VSCROLL, SB_LINEDOWN, 0);
-    EXPECT_EQ(PosFromChar(view, document.Rows().RowStart(5)).y, 0);
+    EXPECT_EQ(e2e::CharPosition(view, document.Rows().RowStart(5)).y, 0);
     roundTrips("five rows down");
     PressKey(view, VK_END, false, true);
     PressKey(view, 0);
-    EXPECT_LT(PosFromChar(view, text.size() - 300).x, 0) << "scrolled right to the end of the long row";
+    EXPECT_LT(e2e::CharPosition(view, text.size() - 300).x, 0) << "scrolled right to the end of the long row";
     roundTrips("at the end of the long row");
 
     // The edit control's answers at the edges.
     EXPECT_EQ(SendMessageW(view, EM_POSFROMCHAR, text.size(), 0), -1) << "no character at the end";
     fakes::ShowText(document, u"CQ\r\nDE");
-    const POINT afterQ = PosFromChar(view, 2);
-    EXPECT_GT(afterQ.x, PosFromChar(view, 1).x) << "a break shows where its row ends";
-    EXPECT_EQ(PosFromChar(view, 3).x, afterQ.x);
+    const POINT afterQ = e2e::CharPosition(view, 2);
+    EXPECT_GT(afterQ.x, e2e::CharPosition(view, 1).x) << "a break shows where its row ends";
+    EXPECT_EQ(e2e::CharPosition(view, 3).x, afterQ.x);
     EXPECT_EQ(click(POINT{400, afterQ.y + 2}), 2u) << "right of a row: its end";
 }
 
@@ -383,7 +378,7 @@ TEST_F(TextViewSeam, KeysMoveTheCaretAsInAnEdit) {
 TEST_F(TextViewSeam, MouseClickDragAndShiftClickSelect) {
     fakes::ShowText(document, u"CQ TEST DE QQ9QQ/P\r\n5NN 001");
     auto at = [&](std::size_t position) {
-        const POINT point = PosFromChar(view, position);
+        const POINT point = e2e::CharPosition(view, position);
         return MAKELPARAM(point.x, point.y + 3);
     };
     SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, at(3));
@@ -414,12 +409,12 @@ TEST_F(TextViewSeam, ScrollBarsFollowTheRowsAndTheWidestRowSeen) {
     PressKey(view, VK_END, false, true);
     PressKey(view, 0);
     EXPECT_EQ(bar(SB_VERT).nPos, 41 - static_cast<int>(top.nPage)) << "the caret's row at the bottom";
-    EXPECT_EQ(PosFromChar(view, document.Rows().RowStart(static_cast<std::size_t>(bar(SB_VERT).nPos))).y, 0);
+    EXPECT_EQ(e2e::CharPosition(view, document.Rows().RowStart(static_cast<std::size_t>(bar(SB_VERT).nPos))).y, 0);
     SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
     EXPECT_LT(bar(SB_VERT).nPos, 41 - static_cast<int>(top.nPage)) << "the wheel scrolls up";
     SendMessageW(view, WM_VSCROLL, SB_TOP, 0);
     EXPECT_EQ(bar(SB_VERT).nPos, 0);
-    EXPECT_EQ(PosFromChar(view, 0).y, 0);
+    EXPECT_EQ(e2e::CharPosition(view, 0).y, 0);
 
     const int narrow = bar(SB_HORZ).nMax;
     fakes::AppendText(document, std::u16string(200, u'W') + u"\r\n");
@@ -477,13 +472,13 @@ TEST_F(TextViewSeam, CaretShowsWhileFocused) {
     ASSERT_EQ(GetFocus(), view);
     POINT caret{};
     GetCaretPos(&caret);
-    const POINT expected = PosFromChar(view, 6);
+    const POINT expected = e2e::CharPosition(view, 6);
     EXPECT_EQ(caret.x, expected.x);
     EXPECT_EQ(caret.y, expected.y);
     EXPECT_TRUE(HideCaret(view));
     SendMessageW(view, EM_SETSEL, 3, 3);
     GetCaretPos(&caret);
-    EXPECT_EQ(caret.y, PosFromChar(view, 3).y) << "the hidden caret still follows";
+    EXPECT_EQ(caret.y, e2e::CharPosition(view, 3).y) << "the hidden caret still follows";
 }
 
 }  // namespace

@@ -72,13 +72,21 @@ void SetSel(HWND window, long long start, long long end) {
     SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
 }
 
-// A key pressed in the window, with Shift and Control as given.
-void PressKey(HWND window, UINT key, bool shift = false, bool control = false) {
+// This thread's keyboard state with Shift and Control down or up as given.
+void SetModifiers(bool shift, bool control) {
     BYTE keys[256]{};
     GetKeyboardState(keys);
     keys[VK_SHIFT] = shift ? 0x80 : 0;
     keys[VK_CONTROL] = control ? 0x80 : 0;
     SetKeyboardState(keys);
+}
+
+// Shift and Control let go of, so that what follows reads them up.
+void ReleaseModifiers() { SetModifiers(false, false); }
+
+// A key's press sent to the window, with Shift and Control as given; they stay so until changed.
+void SendKeyDown(HWND window, UINT key, bool shift = false, bool control = false) {
+    SetModifiers(shift, control);
     SendMessageW(window, WM_KEYDOWN, key, 0);
 }
 
@@ -324,8 +332,8 @@ TEST_F(TextViewSeam, PositionsAndCharactersRoundTrip) {
     for (int row = 0; row < 5; ++row) SendMessageW(view, WM_VSCROLL, SB_LINEDOWN, 0);
     EXPECT_EQ(e2e::CharPosition(view, document.Rows().RowStart(5)).y, 0);
     roundTrips("five rows down");
-    PressKey(view, VK_END, false, true);
-    PressKey(view, 0);
+    SendKeyDown(view, VK_END, false, true);
+    ReleaseModifiers();
     EXPECT_LT(e2e::CharPosition(view, text.size() - 300).x, 0) << "scrolled right to the end of the long row";
     roundTrips("at the end of the long row");
 
@@ -341,8 +349,8 @@ TEST_F(TextViewSeam, PositionsAndCharactersRoundTrip) {
 // The same keys move the caret and the selection as in an edit; Shift is read from the keyboard state.
 TEST_F(TextViewSeam, KeysMoveTheCaretAsInAnEdit) {
     auto press = [&](UINT key, bool shift, bool control) {
-        PressKey(edit, key, shift, control);
-        PressKey(view, key, shift, control);
+        SendKeyDown(edit, key, shift, control);
+        SendKeyDown(view, key, shift, control);
     };
     const struct {
         const char* name;
@@ -406,8 +414,8 @@ TEST_F(TextViewSeam, ScrollBarsFollowTheRowsAndTheWidestRowSeen) {
     EXPECT_EQ(top.nMax, 40) << "40 rows and the empty one after the last break";
     EXPECT_EQ(top.nPos, 0);
     EXPECT_GT(top.nPage, 3u);
-    PressKey(view, VK_END, false, true);
-    PressKey(view, 0);
+    SendKeyDown(view, VK_END, false, true);
+    ReleaseModifiers();
     EXPECT_EQ(bar(SB_VERT).nPos, 41 - static_cast<int>(top.nPage)) << "the caret's row at the bottom";
     EXPECT_EQ(e2e::CharPosition(view, document.Rows().RowStart(static_cast<std::size_t>(bar(SB_VERT).nPos))).y, 0);
     SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);

@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "check/check_ids.h"
 #include "desk.h"
 #include "text.h"
@@ -44,10 +46,15 @@ class CheckDesk : public DeskTest {
   HWND OneOff() const { return FindDescendantById(corvane_.Check(), ck::kLbOneOff); }
   std::wstring Status() const { return ReadText(FindDescendantById(corvane_.Check(), ck::kLblStatus)); }
 
-  // The listener opens the menu bar from the keyboard and chooses "Check", the fourth item.
+  // The listener opens the menu bar from the keyboard and goes right to "Check". Where it stands
+  // comes from the bar's table.
   void ChooseCheckFromTheMenuBar() {
+    const auto& bar = corvane::app::kMainMenu;
+    const auto check =
+        std::find_if(bar.begin(), bar.end(), [](const auto& item) { return item.id == cv::kMenuCheck; });
+    ASSERT_NE(check, bar.end()) << "the menu bar has no Check";
     PressKey(VK_F10);
-    for (int item = 1; item < 4; ++item) PressKey(VK_RIGHT);
+    for (auto item = bar.begin(); item != check; ++item) PressKey(VK_RIGHT);
     PressKey(VK_RETURN);
   }
   void ShowCheckWindow(int typingIn) {

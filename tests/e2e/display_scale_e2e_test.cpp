@@ -9,6 +9,7 @@
 #include "app/main_window_layout.h"
 #include "desk.h"
 #include "laid_out.h"
+#include "remote_value.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_window_layout.h"
 #include "wait.h"

@@ -1,5 +1,5 @@
-// Corvane's windows as they stand at a DPI, read from the real windows: each control's place, the
-// fonts by what they draw, and messages that carry a pointer into Corvane's own memory.
+// Corvane's windows as they stand at a DPI, read from the real windows: each control's place and the
+// fonts by what they draw.
 #include "laid_out.h"
 
 #include <algorithm>

@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "check/check_ids.h"
 #include "desk.h"
 #include "text.h"
@@ -28,8 +30,6 @@ constexpr wchar_t kCalls[] = L"8 calls in the check file";
 // Below the main window, so that it covers none of the fields.
 const char kCheckWindowAt[] = "[CheckWindow]\r\nTop=330\r\nLeft=100\r\n";
 
-Rows ListRows(HWND list) { return ListBoxRows(list); }
-
 std::string Shown(const Rows& rows) {
   std::string shown;
   for (const std::wstring& row : rows) shown += Printable(row) + " ";
@@ -46,10 +46,15 @@ class CheckDesk : public DeskTest {
   HWND OneOff() const { return FindDescendantById(corvane_.Check(), ck::kLbOneOff); }
   std::wstring Status() const { return ReadText(FindDescendantById(corvane_.Check(), ck::kLblStatus)); }
 
-  // The listener opens the menu bar from the keyboard and chooses "Check", the fourth item.
+  // The listener opens the menu bar from the keyboard and goes right to "Check". Where it stands
+  // comes from the bar's table.
   void ChooseCheckFromTheMenuBar() {
+    const auto& bar = corvane::app::kMainMenu;
+    const auto check =
+        std::find_if(bar.begin(), bar.end(), [](const auto& item) { return item.id == cv::kMenuCheck; });
+    ASSERT_NE(check, bar.end()) << "the menu bar has no Check";
     PressKey(VK_F10);
-    for (int item = 1; item < 4; ++item) PressKey(VK_RIGHT);
+    for (auto item = bar.begin(); item != check; ++item) PressKey(VK_RIGHT);
     PressKey(VK_RETURN);
   }
   void ShowCheckWindow(int typingIn) {
@@ -58,21 +63,21 @@ class CheckDesk : public DeskTest {
     ExpectFocusIn(typingIn);
   }
   void ExpectLists(const Rows& containing, const Rows& oneOff, const std::wstring& typed) {
-    EXPECT_TRUE(WaitUntil([&] { return ListRows(Containing()) == containing && ListRows(OneOff()) == oneOff; }))
-        << "for " << Printable(typed) << " the lists hold " << Shown(ListRows(Containing())) << "and "
-        << Shown(ListRows(OneOff()));
+    EXPECT_TRUE(WaitUntil([&] {
+      return ListBoxRows(Containing()) == containing && ListBoxRows(OneOff()) == oneOff;
+    }))
+        << "for " << Printable(typed) << " the lists hold " << Shown(ListBoxRows(Containing())) << "and "
+        << Shown(ListBoxRows(OneOff()));
   }
   void ExpectStatus(const std::wstring& line) {
     EXPECT_TRUE(WaitUntil([&] { return Status() == line; })) << "the status line reads \"" << Printable(Status()) << "\"";
   }
-  // The screen point in the middle of a row, from the row height the list answers.
-  static POINT OnRow(HWND list, int row) {
-    const auto height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-    RECT client{};
-    GetClientRect(list, &client);
-    POINT at{client.right / 2, row * height + height / 2};
-    ClientToScreen(list, &at);
-    return at;
+  // The last key's look-up is posted, and Corvane takes what is posted before the next key: once
+  // Home has moved the caret to the field's start, the look-up has run.
+  void WaitUntilLookedUp() {
+    PressKey(VK_HOME);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(corvane_.Control(cv::kEdCallHRD), EM_GETSEL, 0, 0) == 0; }))
+        << "the field took no Home";
   }
 };
 
@@ -109,7 +114,7 @@ TEST_F(CheckWindow, TheListsFollowPartialCallsAndAClickPutsTheCallIntoTheFieldAn
   }
   ExpectStatus(kCalls);
 
-  ASSERT_TRUE(ClickAt(OneOff(), OnRow(OneOff(), 2)));
+  ASSERT_TRUE(ClickAt(OneOff(), PointOnListRow(OneOff(), 2)));
   ExpectFieldText(cv::kEdCallHRD, L"Q1XYZ");
   ExpectLoggerText(lg::kHeardCallsignId, L"Q1XYZ");
   ExpectLists({L"Q1XYZ"}, {L"Q0XYZ"}, L"the call picked");
@@ -157,10 +162,14 @@ TEST_F(CheckFileChosen, NothingShowsWithoutAFileAndTheFileSetInSettingsWorksFrom
   Type(cv::kEdCallHRD, L"q0xyz");
   ChooseCheckFromTheMenuBar();
   ExpectFocusIn(cv::kEdCallHRD);
-  Settle();
+  // A character typed after the menu's keys reaches the field once the menu is done with them.
+  TypeChars(L"x");
+  ExpectFieldText(cv::kEdCallHRD, L"Q0XYZX");
+  PressKey(VK_BACK);
+  ExpectFieldText(cv::kEdCallHRD, L"Q0XYZ");
   EXPECT_FALSE(IsWindowVisible(corvane_.Check())) << "the Check window shows with no file set";
-  EXPECT_EQ(ListRows(Containing()), Rows{});
-  EXPECT_EQ(ListRows(OneOff()), Rows{});
+  EXPECT_EQ(ListBoxRows(Containing()), Rows{});
+  EXPECT_EQ(ListBoxRows(OneOff()), Rows{});
   EXPECT_EQ(Status(), L"");
 
   corvane_.PostMenu(cv::kMenuSettings);
@@ -192,8 +201,8 @@ TEST_F(CheckFileMissing, IsOneLineInTheWindowWhateverIsTyped) {
   ShowCheckWindow(cv::kEdCallHRD);
   ExpectStatus(L"Check file not found: " + CheckFilePath());
   Append(cv::kEdCallHRD, L"xyz");
-  Settle();
-  EXPECT_EQ(ListRows(Containing()), Rows{});
+  WaitUntilLookedUp();
+  EXPECT_EQ(ListBoxRows(Containing()), Rows{});
   EXPECT_EQ(Status(), L"Check file not found: " + CheckFilePath());
   ExpectNoMessageBox();
 

@@ -343,12 +343,7 @@ class DemoSession {
     LayOut();
     Picture(L"check-window", check_);
     Picture(L"desk-check", nullptr);
-    const auto height = static_cast<int>(SendMessageW(containing, LB_GETITEMHEIGHT, 0, 0));
-    RECT client{};
-    GetClientRect(containing, &client);
-    POINT at{client.right / 2, row * height + height / 2};
-    ClientToScreen(containing, &at);
-    if (!ClickAt(containing, at)) return false;
+    if (!ClickAt(containing, PointOnListRow(containing, row))) return false;
     if (!FieldShows(ids::kEdCallWKD, call)) return false;
     // The keyboard is back in the worked call, where the listener types on.
     return WaitUntil([&] { return FocusedWindowOf(main_) == FindDescendantById(main_, ids::kEdCallWKD); });

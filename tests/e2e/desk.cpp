@@ -9,11 +9,28 @@
 #include "popup_menu.h"
 #include "rx/rx_ids.h"
 #include "text.h"
+#include "ui/light_queries.h"
 #include "user_input.h"
 #include "wait.h"
 #include "window_lookup.h"
 
 namespace e2e {
+
+namespace {
+
+using corvane::entry::Light;
+
+std::string LightName(Light light) {
+  switch (light) {
+    case Light::NeverPushed: return "never pushed";
+    case Light::Delivered: return "delivered";
+    case Light::NotDelivered: return "not delivered";
+    case Light::InDoubt: return "in doubt";
+  }
+  return "?";
+}
+
+}  // namespace
 
 std::vector<int> TargetsOf(int field) {
   switch (field) {
@@ -90,6 +107,15 @@ void DeskTest::ExpectFieldsEmpty() {
 void DeskTest::ExpectFocusIn(int field) {
   EXPECT_TRUE(WaitUntil([&] { return corvane_.Focus() == corvane_.Control(field); }))
       << "focus is in control " << GetDlgCtrlID(corvane_.Focus()) << ", expected " << FieldName(field);
+}
+
+Light DeskTest::LightOf(int field) const {
+  return static_cast<Light>(SendMessageW(corvane_.Control(field), corvane::ui::kQueryFieldLight, 0, 0));
+}
+
+void DeskTest::ExpectLight(int field, Light light) {
+  EXPECT_TRUE(WaitUntil([&] { return LightOf(field) == light; }))
+      << FieldName(field) << " shows " << LightName(LightOf(field)) << ", expected " << LightName(light);
 }
 
 void DeskTest::WaitForDecoderTicks(unsigned ticks) {

@@ -9,6 +9,7 @@
 
 #include "app/window_ids.h"
 #include "corvane_app.h"
+#include "entry/entry_view.h"
 #include "logger_standin.h"
 #include "mrp40_standin.h"
 #include "skimmer_standin.h"
@@ -49,6 +50,10 @@ class DeskTest : public testing::Test {
   void ExpectFieldText(int field, const std::wstring& text);
   void ExpectFieldsEmpty();
   void ExpectFocusIn(int field);
+  // The field's light as its window answers it: what the listener sees, without reading pixels.
+  corvane::entry::Light LightOf(int field) const;
+  // Waits until the field shows the light; on timeout says which it shows.
+  void ExpectLight(int field, corvane::entry::Light light);
   // No message box of Corvane's is open.
   void ExpectNoMessageBox();
   // A save that found nothing to press: the box that says so is answered, and the fields still

@@ -33,18 +33,23 @@ class DisplayAt150Percent : public DeskTest {
 
 TEST_F(DisplayAt150Percent, EveryWindowIsOneAndAHalfTimesItsSize) {
   StartCorvane();
-  EXPECT_EQ(ClientSize(corvane_.Main()).cx, 860);
-  EXPECT_EQ(ClientSize(corvane_.Main()).cy, 150);
-  EXPECT_EQ(ClientSize(corvane_.Settings()).cx, 584);
-  EXPECT_EQ(ClientSize(corvane_.Settings()).cy, 252);
-  EXPECT_EQ(ClientSize(corvane_.Rx()).cx, 861);
-  EXPECT_EQ(ClientSize(corvane_.Rx()).cy, 213);
-  EXPECT_EQ(ClientSize(corvane_.Check()).cx, 390);
-  EXPECT_EQ(ClientSize(corvane_.Check()).cy, 354);
-  EXPECT_EQ(LayoutDifferences(corvane_.Main(), corvane::app::kMainLayout, kDpi), std::vector<std::string>{});
-  EXPECT_EQ(LayoutDifferences(corvane_.Settings(), corvane::app::kSettingsLayout, kDpi), std::vector<std::string>{});
-  EXPECT_EQ(LayoutDifferences(corvane_.Rx(), corvane::rx::kRxWindowLayout, kDpi), std::vector<std::string>{});
-  EXPECT_EQ(LayoutDifferences(corvane_.Check(), corvane::check::kCheckWindowLayout, kDpi), std::vector<std::string>{});
+  const struct {
+    const char* name;
+    HWND window;
+    SIZE client;
+    const corvane::ui::WindowLayout& layout;
+  } windows[] = {
+      {"main", corvane_.Main(), {860, 150}, corvane::app::kMainLayout},
+      {"settings", corvane_.Settings(), {584, 252}, corvane::app::kSettingsLayout},
+      {"RX", corvane_.Rx(), {861, 213}, corvane::rx::kRxWindowLayout},
+      {"Check", corvane_.Check(), {390, 354}, corvane::check::kCheckWindowLayout},
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.name);
+    EXPECT_EQ(ClientSize(w.window).cx, w.client.cx);
+    EXPECT_EQ(ClientSize(w.window).cy, w.client.cy);
+    EXPECT_EQ(LayoutDifferences(w.window, w.layout, kDpi), std::vector<std::string>{});
+  }
 }
 
 // The fonts as what they draw: a field's caret as high as Tahoma bold at 36 pixels and its text as
@@ -54,7 +59,12 @@ TEST_F(DisplayAt150Percent, TheFieldsAndThePaneDrawInFontsOneAndAHalfTimesTheirS
   StartCorvane();
   GUITHREADINFO thread{};
   thread.cbSize = sizeof thread;
-  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(corvane_.Main(), nullptr), &thread));
+  const DWORD corvaneThread = GetWindowThreadProcessId(corvane_.Main(), nullptr);
+  // The caret comes with the focus, which may follow the windows' appearing.
+  WaitUntil([&] {
+    return GetGUIThreadInfo(corvaneThread, &thread) && thread.hwndCaret == corvane_.Control(cv::kEdCallHRD);
+  });
+  ASSERT_TRUE(GetGUIThreadInfo(corvaneThread, &thread));
   EXPECT_EQ(thread.hwndCaret, corvane_.Control(cv::kEdCallHRD)) << "the first field has the caret";
   EXPECT_EQ(thread.rcCaret.bottom - thread.rcCaret.top, TahomaHeight(36, true));
   const std::wstring call = L"QQ9QQ/P";
@@ -67,10 +77,8 @@ TEST_F(DisplayAt150Percent, TheFieldsAndThePaneDrawInFontsOneAndAHalfTimesTheirS
   EXPECT_EQ(PaneMargin(RxPane()), 6);
   EXPECT_EQ(FieldTextWidth(corvane_.SettingsControl(cv::kEdPathMRP), L"C:\\MRP40"), TahomaWidth(L"C:\\MRP40", 17, false));
   ASSERT_TRUE(ClickAt(RxPane(), PointInPane(L"Q0XYZ")));
-  ASSERT_TRUE(WaitUntil([&] {
-    const DWORD corvane = GetWindowThreadProcessId(corvane_.Main(), nullptr);
-    return GetGUIThreadInfo(corvane, &thread) && thread.hwndCaret == RxPane();
-  })) << "the click gave the pane no caret";
+  ASSERT_TRUE(WaitUntil([&] { return GetGUIThreadInfo(corvaneThread, &thread) && thread.hwndCaret == RxPane(); }))
+      << "the click gave the pane no caret";
   EXPECT_EQ(thread.rcCaret.right - thread.rcCaret.left, 2);
 }
 

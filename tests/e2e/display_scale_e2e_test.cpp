@@ -9,8 +9,10 @@
 #include "app/main_window_layout.h"
 #include "desk.h"
 #include "laid_out.h"
+#include "remote_value.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_window_layout.h"
+#include "wait.h"
 #include "window_lookup.h"
 
 namespace e2e {
@@ -49,19 +51,26 @@ class MovedToAnotherScale : public CorvaneAlone {
     EXPECT_EQ(static_cast<DWORD>(SendMessageW(corvane_.Control(cv::kEdCallHRD), EM_GETSEL, 0, 0)), kSelection);
     EXPECT_EQ(corvane_.Focus(), corvane_.Control(cv::kEdCallHRD));
   }
-  // The widths the field draws in are measured on a field of its own font that holds no entry.
-  int FieldFontWidth() const { return FieldTextWidth(corvane_.Control(cv::kEdNR2), L"599"); }
+  // The width the fields draw text in, measured on the worked number, which gets its text back.
+  int FieldFontWidth() const {
+    HWND field = corvane_.Control(cv::kEdNR2);
+    const std::wstring text = ReadText(field);
+    const int width = FieldTextWidth(field, L"599");
+    SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    return width;
+  }
 };
 
 TEST_F(MovedToAnotherScale, TheMainWindowLaysItselfOutAnewAndKeepsTheEntry) {
   HWND main = corvane_.Main();
+  // The focus may follow the windows' appearing.
+  WaitUntil([&] { return corvane_.Focus() == corvane_.Control(cv::kEdCallHRD); });
   ASSERT_EQ(corvane_.Focus(), corvane_.Control(cv::kEdCallHRD));
   const int width96 = FieldFontWidth();
   EXPECT_EQ(width96, TahomaWidth(L"599", 24, true));
   for (const auto& [field, text] : kEntry) {
     SendMessageW(corvane_.Control(field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   }
-  SendMessageW(corvane_.Control(cv::kEdNR2), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"007"));
   SendMessageW(corvane_.Control(cv::kEdCallHRD), EM_SETSEL, 2, 5);
   const RECT at96 = WindowRect(main);
 
@@ -72,7 +81,6 @@ TEST_F(MovedToAnotherScale, TheMainWindowLaysItselfOutAnewAndKeepsTheEntry) {
   EXPECT_EQ(LayoutDifferences(main, corvane::app::kMainLayout, 144), std::vector<std::string>{});
   ExpectEntryKept();
   EXPECT_EQ(FieldFontWidth(), TahomaWidth(L"599", 36, true));
-  SendMessageW(corvane_.Control(cv::kEdNR2), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"007"));
 
   // And back onto the first monitor: as it was.
   ASSERT_TRUE(SendDpiChanged(main, 96, at96));

@@ -1,5 +1,5 @@
-// Corvane's windows as they stand at a DPI, read from the real windows: each control's place, the
-// fonts by what they draw, and messages that carry a pointer into Corvane's own memory.
+// Corvane's windows as they stand at a DPI, read from the real windows: each control's place and the
+// fonts by what they draw.
 #include "laid_out.h"
 
 #include <algorithm>
@@ -24,12 +24,6 @@ RECT InParent(HWND control) {
 std::string Show(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
          std::to_string(r.bottom - r.top);
-}
-
-// Positions of an edit-like control's characters: the low word x, the high word y.
-POINT PositionOf(HWND control, int index) {
-  const LRESULT at = SendMessageW(control, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0);
-  return POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
 }
 
 SIZE Tahoma(const std::wstring& text, int pixels, bool bold) {
@@ -76,15 +70,15 @@ int TahomaHeight(int pixels, bool bold) { return Tahoma(L"Wg", pixels, bold).cy;
 
 int FieldTextWidth(HWND field, const std::wstring& text) {
   SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>((text + L"|").c_str()));
-  return PositionOf(field, static_cast<int>(text.size())).x - PositionOf(field, 0).x;
+  return CharPosition(field, text.size()).x - CharPosition(field, 0).x;
 }
 
 int PaneRowHeight(HWND pane) {
   const std::size_t secondRow = ReadText(pane).find(L"\r\n") + 2;
-  return PositionOf(pane, static_cast<int>(secondRow)).y - PositionOf(pane, 0).y;
+  return CharPosition(pane, secondRow).y - CharPosition(pane, 0).y;
 }
 
-int PaneMargin(HWND pane) { return PositionOf(pane, 0).x; }
+int PaneMargin(HWND pane) { return CharPosition(pane, 0).x; }
 
 SIZE ClientSize(HWND window) {
   RECT r{};

@@ -1,5 +1,5 @@
-// Corvane's windows as they stand at a DPI, read from the real windows: each control's place, the
-// fonts by what they draw, and messages that carry a pointer into Corvane's own memory.
+// Corvane's windows as they stand at a DPI, read from the real windows: each control's place and the
+// fonts by what they draw.
 #pragma once
 
 #include <windows.h>
@@ -32,32 +32,5 @@ int PaneMargin(HWND pane);
 SIZE ClientSize(HWND window);
 // The window's outer size for a client area at the DPI, as the system frames it there.
 SIZE WindowSizeForDpi(HWND window, SIZE client, int dpi);
-
-// A value copied into another process's memory, as the system places a message's structure there,
-// and read back from it.
-template <class T>
-class RemoteValue {
- public:
-  RemoteValue(HANDLE process, const T& value)
-      : process_(process), at_(VirtualAllocEx(process, nullptr, sizeof(T), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {
-    if (at_) WriteProcessMemory(process_, at_, &value, sizeof(T), nullptr);
-  }
-  ~RemoteValue() {
-    if (at_) VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
-  }
-  RemoteValue(const RemoteValue&) = delete;
-  RemoteValue& operator=(const RemoteValue&) = delete;
-
-  LPARAM Pointer() const { return reinterpret_cast<LPARAM>(at_); }
-  T Read() const {
-    T value{};
-    if (at_) ReadProcessMemory(process_, at_, &value, sizeof(T), nullptr);
-    return value;
-  }
-
- private:
-  HANDLE process_;
-  void* at_;
-};
 
 }  // namespace e2e

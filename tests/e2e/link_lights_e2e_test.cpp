@@ -19,26 +19,8 @@ namespace {
 using corvane::entry::Light;
 using corvane::ui::LightMark;
 
-std::string LightName(Light light) {
-  switch (light) {
-    case Light::NeverPushed: return "never pushed";
-    case Light::Delivered: return "delivered";
-    case Light::NotDelivered: return "not delivered";
-    case Light::InDoubt: return "in doubt";
-  }
-  return "?";
-}
-
 class LinkLights : public DeskTest {
  protected:
-  // The field's light as its window answers it: what the listener sees, without reading pixels.
-  Light LightOf(int field) const {
-    return static_cast<Light>(SendMessageW(corvane_.Control(field), corvane::ui::kQueryFieldLight, 0, 0));
-  }
-  void ExpectLight(int field, Light light) {
-    EXPECT_TRUE(WaitUntil([&] { return LightOf(field) == light; }))
-        << FieldName(field) << " shows " << LightName(LightOf(field)) << ", expected " << LightName(light);
-  }
   LightMark MenuMarkOf(int command) const {
     return static_cast<LightMark>(SendMessageW(corvane_.Main(), corvane::ui::kQueryMenuMark, command, 0));
   }

@@ -8,7 +8,6 @@
 #include "desk.h"
 #include "entry/entry_view.h"
 #include "rx/popup_menu.h"
-#include "ui/light_queries.h"
 #include "text.h"
 #include "user_input.h"
 #include "wait.h"
@@ -36,10 +35,6 @@ class RxWindow : public DeskTest {
     const unsigned first = mrp40_.TextReads();
     Decode(L".");
     ASSERT_TRUE(WaitUntil([&] { return mrp40_.TextReads() > first; }));
-  }
-  corvane::entry::Light LightOf(int field) const {
-    return static_cast<corvane::entry::Light>(
-        SendMessageW(corvane_.Control(field), corvane::ui::kQueryFieldLight, 0, 0));
   }
   // Chooses the open pane menu's item that reads `caption`, going down to it with the keys. Where it
   // stands comes from the menu's table; a Win32 seam test holds the real menu to the captions.
@@ -101,8 +96,7 @@ TEST_F(RxWindow, CtrlClicksPutMarkedWordsIntoTheirFieldsAndTheKeysStayInTheMainW
     ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(c.word))) << "the pane is covered";
     ExpectFieldText(c.field, c.text);
     for (int target : TargetsOf(c.field)) ExpectLoggerText(target, c.text);
-    EXPECT_TRUE(WaitUntil([&] { return LightOf(c.field) == corvane::entry::Light::Delivered; }))
-        << "the field does not show its text delivered";
+    ExpectLight(c.field, corvane::entry::Light::Delivered);
     ExpectFocusIn(cv::kEdCallHRD);
     EXPECT_EQ(GetForegroundWindow(), corvane_.Main()) << "the RX window came to the front";
   }
@@ -110,8 +104,8 @@ TEST_F(RxWindow, CtrlClicksPutMarkedWordsIntoTheirFieldsAndTheKeysStayInTheMainW
   {
     const HeldKeys held({VK_CONTROL});
     ASSERT_TRUE(ClickAsItStands(RxPane(), PointInPane(L"TEST")));
-    WaitUntilCorvaneAnswers();
   }
+  // Input is taken in order: the keys that follow reach Corvane after the click has done its work.
   PressKey(VK_END);
   TypeChars(L"x");
   ExpectFieldText(cv::kEdCallHRD, L"QQ9QQ/PX");

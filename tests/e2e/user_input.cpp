@@ -47,7 +47,7 @@ bool UnderMouse(HWND control) {
   });
 }
 
-std::vector<INPUT> ClicksAt(POINT p, int clicks, DWORD down, DWORD up) {
+void ClickPoint(POINT p, int clicks, DWORD down, DWORD up) {
   // Absolute mouse coordinates run from 0 to 65535 across the primary screen.
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
@@ -58,10 +58,8 @@ std::vector<INPUT> ClicksAt(POINT p, int clicks, DWORD down, DWORD up) {
     inputs.push_back(MouseInput(down));
     inputs.push_back(MouseInput(up));
   }
-  return inputs;
+  Send(inputs);
 }
-
-void ClickPoint(POINT p, int clicks, DWORD down, DWORD up) { Send(ClicksAt(p, clicks, down, up)); }
 
 INPUT VirtualKeyInput(WORD vk, DWORD flags) {
   return KeyInput(vk, static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)), flags);

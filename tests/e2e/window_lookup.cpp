@@ -78,6 +78,11 @@ std::wstring ReadText(HWND window) {
   return text;
 }
 
+POINT CharPosition(HWND control, std::size_t index) {
+  const auto packed = static_cast<DWORD>(SendMessageW(control, EM_POSFROMCHAR, index, 0));
+  return POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
+}
+
 std::vector<std::wstring> ListBoxRows(HWND list) {
   std::vector<std::wstring> rows;
   const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
@@ -90,6 +95,14 @@ std::vector<std::wstring> ListBoxRows(HWND list) {
     rows.push_back(text);
   }
   return rows;
+}
+
+POINT PointOnListRow(HWND list, int row) {
+  RECT rect{};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
+  POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ClientToScreen(list, &at);
+  return at;
 }
 
 HWND FocusedWindowOf(HWND window) {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,13 @@ std::vector<HWND> VisibleTopWindows(const wchar_t* windowClass, DWORD processId)
 HWND FindDescendantById(HWND root, int controlId);
 // The control's text through WM_GETTEXT.
 std::wstring ReadText(HWND window);
+// Where an edit-like control draws its character at the index, in its client area: EM_POSFROMCHAR's
+// packed answer unpacked.
+POINT CharPosition(HWND control, std::size_t index);
 // A list box's rows, in order, through LB_GETCOUNT and LB_GETTEXT, as a screen reader reads them.
 std::vector<std::wstring> ListBoxRows(HWND list);
+// The screen point in the middle of a list box's row, from the rectangle the list answers for it.
+POINT PointOnListRow(HWND list, int row);
 // The window that has the keyboard focus in the thread that owns the given window.
 HWND FocusedWindowOf(HWND window);
 // The window's outer top-left corner in screen coordinates.

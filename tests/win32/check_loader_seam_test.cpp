@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,17 @@
 #include "platform/win32/win32_file_stamps.h"
 #include "platform/win32/win32_file_store.h"
 #include "platform/win32/win32_worker.h"
+#include "platform/win32/wide.h"
 
 namespace corvane {
 namespace {
 
 using platform::FileLook;
 
-std::u16string U16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+using win32::FromWide;
 
-void WriteFile(const std::wstring& path, const std::string& bytes) {
-    ASSERT_EQ(win32::Win32FileStore().WriteWhole(U16(path), bytes), platform::FileResult::Done);
+void WriteWhole(const std::wstring& path, const std::string& bytes) {
+    ASSERT_EQ(win32::Win32FileStore().WriteWhole(FromWide(path), bytes), platform::FileResult::Done);
 }
 
 TEST(CheckWorkerSeam, JobsRunOffTheCallersThreadInOrderAndHandBackOnlyWhenAsked) {
@@ -77,11 +79,17 @@ TEST(CheckWorkerSeam, EndingTheWorkerLetsTheRunningJobFinishAndDropsTheRest) {
         win32::Win32Worker worker;
         worker.Post([&]() -> platform::Worker::Done {
             started = true;
-            WaitForSingleObject(release, 200);
+            WaitForSingleObject(release, static_cast<DWORD>(e2e::kDeadline.count()));
+            // Still at work a while after the worker began to end: an end that does not wait for it
+            // finds it unfinished.
+            Sleep(100);
             finished = true;
             return nullptr;
         });
-        worker.Post([&]() -> platform::Worker::Done {
+        // The waiting job lets the running one go once it is dropped: the running one is then still
+        // running when the worker ends, however slow the machine.
+        std::shared_ptr<void> releasesWhenDropped(nullptr, [release](void*) { SetEvent(release); });
+        worker.Post([&, guard = std::move(releasesWhenDropped)]() -> platform::Worker::Done {
             waitingRan = true;
             return nullptr;
         });
@@ -96,22 +104,22 @@ TEST(CheckFileStampsSeam, AStampSaysWhatIsThereAndFollowsEveryRewrite) {
     e2e::TempFolder folder;
     win32::Win32FileStamps stamps;
     const std::wstring file = folder.Path() + L"\\MASTER.SCP";
-    EXPECT_EQ(stamps.Stamp(U16(file)).look, FileLook::Missing);
-    EXPECT_EQ(stamps.Stamp(U16(folder.Path() + L"\\no folder\\MASTER.SCP")).look, FileLook::Missing);
+    EXPECT_EQ(stamps.Stamp(FromWide(file)).look, FileLook::Missing);
+    EXPECT_EQ(stamps.Stamp(FromWide(folder.Path() + L"\\no folder\\MASTER.SCP")).look, FileLook::Missing);
     EXPECT_EQ(stamps.Stamp(u"").look, FileLook::Missing);
-    EXPECT_EQ(stamps.Stamp(U16(folder.Path())).look, FileLook::Unreadable) << "a folder";
+    EXPECT_EQ(stamps.Stamp(FromWide(folder.Path())).look, FileLook::Unreadable) << "a folder";
 
-    WriteFile(file, "DL1ABC\r\n");
-    const platform::FileStamp first = stamps.Stamp(U16(file));
+    WriteWhole(file, "DL1ABC\r\n");
+    const platform::FileStamp first = stamps.Stamp(FromWide(file));
     EXPECT_EQ(first.look, FileLook::Found);
     EXPECT_EQ(first.size, 8u);
-    EXPECT_EQ(stamps.Stamp(U16(file)), first) << "nothing changed";
-    WriteFile(file, "DL1ABC\r\nQQ9QQ\r\n");
-    EXPECT_EQ(stamps.Stamp(U16(file)).size, 15u);
+    EXPECT_EQ(stamps.Stamp(FromWide(file)), first) << "nothing changed";
+    WriteWhole(file, "DL1ABC\r\nQQ9QQ\r\n");
+    EXPECT_EQ(stamps.Stamp(FromWide(file)).size, 15u);
 
     // The same size again, written later: only the time tells.
-    const platform::FileStamp before = stamps.Stamp(U16(file));
-    WriteFile(file, "DL1ABD\r\nQQ9QR\r\n");
+    const platform::FileStamp before = stamps.Stamp(FromWide(file));
+    WriteWhole(file, "DL1ABD\r\nQQ9QR\r\n");
     HANDLE handle = CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
     FILETIME later{};
@@ -120,7 +128,7 @@ TEST(CheckFileStampsSeam, AStampSaysWhatIsThereAndFollowsEveryRewrite) {
     later.dwHighDateTime = static_cast<DWORD>(when >> 32);
     SetFileTime(handle, nullptr, nullptr, &later);
     CloseHandle(handle);
-    const platform::FileStamp after = stamps.Stamp(U16(file));
+    const platform::FileStamp after = stamps.Stamp(FromWide(file));
     EXPECT_EQ(after.size, before.size);
     EXPECT_NE(after, before);
 }
@@ -128,12 +136,12 @@ TEST(CheckFileStampsSeam, AStampSaysWhatIsThereAndFollowsEveryRewrite) {
 TEST(CheckLoaderSeam, ACheckFileChangedOnTheDiskIsReadAnew) {
     e2e::TempFolder folder;
     const std::wstring file = folder.Path() + L"\\MASTER.SCP";
-    WriteFile(file, "# MASTER.SCP\r\nDL1ABC\r\nQQ9QQ\r\n");
+    WriteWhole(file, "# MASTER.SCP\r\nDL1ABC\r\nQQ9QQ\r\n");
     win32::Win32FileStamps stamps;
     win32::Win32FileStore files;
     win32::Win32Worker worker;
     check::CheckLoader loader{worker, stamps, files};
-    loader.Watch(U16(file));
+    loader.Watch(FromWide(file));
     std::optional<check::CheckFileLoad> load;
     auto toldCalls = [&](std::size_t calls) {
         return e2e::WaitUntil([&] {
@@ -142,7 +150,7 @@ TEST(CheckLoaderSeam, ACheckFileChangedOnTheDiskIsReadAnew) {
         });
     };
     ASSERT_TRUE(toldCalls(2));
-    WriteFile(file, "DL1ABC\nQQ9QQ\nK1A\n");
+    WriteWhole(file, "DL1ABC\nQQ9QQ\nK1A\n");
     ASSERT_TRUE(toldCalls(3)) << "the rewrite was not noticed";
     DeleteFileW(file.c_str());
     ASSERT_TRUE(e2e::WaitUntil([&] {

@@ -22,6 +22,7 @@
 #include "platform/win32/win32_file_stamps.h"
 #include "platform/win32/win32_file_store.h"
 #include "platform/win32/win32_worker.h"
+#include "platform/win32/wide.h"
 #include "pump_messages.h"
 
 namespace corvane {
@@ -31,17 +32,6 @@ using fields::Field;
 using Rows = std::vector<std::wstring>;
 
 using fakes::RecordingFieldSetter;
-
-Rows ListRows(HWND list) { return e2e::ListBoxRows(list); }
-
-// Waits, handling this thread's messages, until the condition holds.
-template <typename Condition>
-bool PumpUntil(Condition condition) {
-    return e2e::WaitUntil([&] {
-        PumpMessages();
-        return condition();
-    });
-}
 
 const char kScp[] = "# MASTER.SCP\r\nDL1ABC\r\nDL1ABD\r\nDL2ABC\r\nQQ9QQ\r\nXDL1AB\r\n";
 
@@ -56,7 +46,7 @@ protected:
     static void TearDownTestSuite() { DestroyWindow(owner); }
     void SetUp() override {
         ASSERT_TRUE(owner);
-        ASSERT_EQ(files.WriteWhole(std::u16string(scp.begin(), scp.end()), kScp), platform::FileResult::Done);
+        ASSERT_EQ(files.WriteWhole(win32::FromWide(scp), kScp), platform::FileResult::Done);
         window.Create(owner, core);
         SetWindowPos(window.Hwnd(), HWND_TOP, 260, 60, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         containing = GetDlgItem(window.Hwnd(), check::ids::kLbContaining);
@@ -67,7 +57,7 @@ protected:
     void TearDown() override { DestroyWindow(window.Hwnd()); }
     // The file set and read, as the watch's ticks take it.
     void Loaded() {
-        core.SetCheckFile(std::u16string(scp.begin(), scp.end()));
+        core.SetCheckFile(win32::FromWide(scp));
         ASSERT_TRUE(PumpUntil([&] {
             core.Tick();
             return Status() == L"5 calls in the check file";
@@ -79,14 +69,6 @@ protected:
         PumpMessages();
     }
     std::wstring Status() const { return e2e::ReadText(status); }
-    // The screen point in the middle of a row of the list.
-    static POINT OnRow(HWND list, int row) {
-        RECT rect{};
-        SendMessageW(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rect));
-        POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-        ClientToScreen(list, &at);
-        return at;
-    }
 
     e2e::TempFolder folder;
     std::wstring scp = folder.Path() + L"\\MASTER.SCP";
@@ -118,13 +100,13 @@ TEST_F(CheckWindowSeam, EveryRowOfAFullListIsInView) {
     Loaded();
     std::string calls;
     for (std::size_t n = 0; n < 2 * check::kMostListed; ++n) calls += "DL" + std::to_string(n) + "AB\r\n";
-    ASSERT_EQ(files.WriteWhole(std::u16string(scp.begin(), scp.end()), calls), platform::FileResult::Done);
+    ASSERT_EQ(files.WriteWhole(win32::FromWide(scp), calls), platform::FileResult::Done);
     ASSERT_TRUE(PumpUntil([&] {
         core.Tick();
         return Status() == L"24 calls in the check file";
     }));
     Type(u"DL");
-    ASSERT_EQ(ListRows(containing).size(), check::kMostListed);
+    ASSERT_EQ(e2e::ListBoxRows(containing).size(), check::kMostListed);
     for (HWND list : {containing, oneOff}) {
         EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL);
         RECT client{};
@@ -157,8 +139,8 @@ TEST_F(CheckWindowSeam, TheListsReadBackWhileACallIsTyped) {
     for (const Step& step : steps) {
         Type(step.typed);
         const std::string typed(step.typed.begin(), step.typed.end());
-        EXPECT_EQ(ListRows(containing), step.containing) << typed;
-        EXPECT_EQ(ListRows(oneOff), step.oneOff) << typed;
+        EXPECT_EQ(e2e::ListBoxRows(containing), step.containing) << typed;
+        EXPECT_EQ(e2e::ListBoxRows(oneOff), step.oneOff) << typed;
         EXPECT_EQ(Status(), step.status) << typed;
     }
 }
@@ -166,18 +148,18 @@ TEST_F(CheckWindowSeam, TheListsReadBackWhileACallIsTyped) {
 TEST_F(CheckWindowSeam, AClickOnARowPutsItsCallIntoTheFieldTyped) {
     Loaded();
     Type(u"DL1ABX");
-    ASSERT_EQ(ListRows(oneOff), (Rows{L"DL1ABC", L"DL1ABD"}));
+    ASSERT_EQ(e2e::ListBoxRows(oneOff), (Rows{L"DL1ABC", L"DL1ABD"}));
     // Below the last row: no row is clicked.
-    POINT below = OnRow(oneOff, 1);
+    POINT below = e2e::PointOnListRow(oneOff, 1);
     below.y += 40;
     ASSERT_TRUE(e2e::ClickAt(oneOff, below));
     e2e::Settle();
     PumpMessages();
     EXPECT_TRUE(fields.set.empty());
-    ASSERT_TRUE(e2e::ClickAt(oneOff, OnRow(oneOff, 1)));
+    ASSERT_TRUE(e2e::ClickAt(oneOff, e2e::PointOnListRow(oneOff, 1)));
     ASSERT_TRUE(PumpUntil([&] { return !fields.set.empty(); })) << "the click did not pick";
     EXPECT_EQ(fields.set, (std::vector<std::pair<Field, std::u16string>>{{Field::CallHRD, u"DL1ABD"}}));
-    EXPECT_EQ(ListRows(containing), (Rows{L"DL1ABD"})) << "the lists follow the call picked";
+    EXPECT_EQ(e2e::ListBoxRows(containing), (Rows{L"DL1ABD"})) << "the lists follow the call picked";
     EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == owner; })) << "the keyboard goes back to the main window";
 }
 
@@ -212,13 +194,13 @@ TEST_F(CheckWindowSeam, ActivatedItsListsTakeTheKeyboardAndTabGoesFromOneToTheOt
 
 TEST_F(CheckWindowSeam, AMissingFileIsOneLineAndNoFileIsNothing) {
     const std::wstring missing = folder.Path() + L"\\gone.scp";
-    core.SetCheckFile(std::u16string(missing.begin(), missing.end()));
+    core.SetCheckFile(win32::FromWide(missing));
     ASSERT_TRUE(PumpUntil([&] {
         core.Tick();
         return Status() == L"Check file not found: " + missing;
     }));
     Type(u"DL1ABC");
-    EXPECT_EQ(ListRows(containing), Rows{});
+    EXPECT_EQ(e2e::ListBoxRows(containing), Rows{});
     core.SetCheckFile(u"");
     PumpMessages();
     EXPECT_EQ(Status(), L"");

@@ -3,6 +3,10 @@
 
 #include <windows.h>
 
+#include <chrono>
+
+#include "e2e/wait.h"
+
 namespace corvane {
 
 inline void PumpMessages() {
@@ -11,6 +15,18 @@ inline void PumpMessages() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+// Handles this thread's messages until the condition holds; false once the deadline has passed.
+template <typename Condition>
+bool PumpUntil(Condition condition, std::chrono::milliseconds deadline = e2e::kDeadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        PumpMessages();
+        Sleep(5);
+    }
+    return true;
 }
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/window_lookup.h"
 #include "rx/rx_document.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_window_events.h"
@@ -49,10 +50,7 @@ public:
         RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         const std::u16string text(pane.Text().Rows().Text());
         const std::size_t at = text.find(word);
-        const auto point = [&](std::size_t position) {
-            const auto packed = static_cast<DWORD>(SendMessageW(view, EM_POSFROMCHAR, position, 0));
-            return POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
-        };
+        const auto point = [&](std::size_t position) { return e2e::CharPosition(view, position); };
         const POINT first = point(at), next = point(at + word.size());
         const POINT nextRow = point(text.find(u"\r\n") + 2);
         Box box;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e/window_lookup.h"
+#include "platform/win32/wide.h"
 #include "rx/rx_document.h"
 #include "ui/win32/text_view.h"
 
@@ -33,11 +35,7 @@ struct ShownPane {
     HWND view = nullptr;
 };
 
-std::u16string TextOf(HWND view) {
-    std::wstring text(static_cast<std::size_t>(SendMessageW(view, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(SendMessageW(view, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-    return std::u16string(text.begin(), text.end());
-}
+std::u16string TextOf(HWND view) { return win32::FromWide(e2e::ReadText(view)); }
 
 std::size_t CaretOf(HWND view) {
     DWORD start = 0, end = 0;
@@ -127,21 +125,12 @@ void PrintTo(const ViewState& s, std::ostream* out) {
 }
 
 ViewState StateOf(HWND view) {
-    ViewState state{TextOf(view), CaretOf(view)};
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    GetScrollInfo(view, SB_VERT, &info);
-    state.vMax = info.nMax;
-    state.vPos = info.nPos;
-    GetScrollInfo(view, SB_HORZ, &info);
-    state.hMax = info.nMax;
-    state.hPos = info.nPos;
-    return state;
+    const SCROLLINFO rows = Bar(view, SB_VERT), sideways = Bar(view, SB_HORZ);
+    return ViewState{TextOf(view), CaretOf(view), rows.nMax, rows.nPos, sideways.nMax, sideways.nPos};
 }
 
 // A chunk reaches the view as one change; the view must end where the same text given one character
-// at a time, each its own change, leaves it: the same text, caret, first row and scroll bars.
+// at a time, each its own change, leaves it: the same text, caret and scroll bars.
 TEST(RxPaneSeam, AChunkAtOnceEndsWhereItsCharactersOneByOneEnd) {
     std::u16string many;
     for (int i = 0; i < 30; ++i) many += u"CQ TEST DE QQ9QQ/P " + std::u16string(i % 7 == 0 ? 90 : 3, u'K') + u"\r\n";

@@ -4,14 +4,15 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "e2e/user_input.h"
 #include "e2e/window_lookup.h"
-#include "fields/field_setter.h"
+#include "fakes/recording_field_setter.h"
 #include "rx/rx_document.h"
 #include "rx/rx_ids.h"
 #include "rx/rx_text_flow.h"
@@ -19,26 +20,10 @@
 #include "rx/rx_window_events.h"
 #include "rx/win32/frm_rx_window.h"
 #include "ui/win32/text_view.h"
+#include "win32/pump_messages.h"
 
 namespace corvane {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Handles this thread's messages until the condition holds; false after the deadline.
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = 5s) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    }
-    return true;
-}
 
 void Send(std::vector<INPUT> inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
 
@@ -57,27 +42,14 @@ INPUT Mouse(DWORD flags, POINT at = {}) {
 
 INPUT MoveTo(POINT at) { return Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at); }
 
-INPUT Key(WORD key, bool up = false) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return in;
-}
-
-void PressKey(WORD key) { Send({Key(key), Key(key, true)}); }
-
 // Left clicks at a point with keys held, as a hand holds them down around the clicks.
-void ClickWith(std::vector<WORD> keys, POINT at, int clicks = 1) {
-    std::vector<INPUT> inputs;
-    for (const WORD key : keys) inputs.push_back(Key(key));
-    inputs.push_back(MoveTo(at));
+void ClickWith(std::initializer_list<WORD> keys, POINT at, int clicks = 1) {
+    const e2e::HeldKeys held(keys);
+    std::vector<INPUT> inputs{MoveTo(at)};
     for (int i = 0; i < clicks; ++i) {
         inputs.push_back(Mouse(MOUSEEVENTF_LEFTDOWN));
         inputs.push_back(Mouse(MOUSEEVENTF_LEFTUP));
     }
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) inputs.push_back(Key(*key, true));
     Send(inputs);
 }
 
@@ -110,7 +82,7 @@ std::vector<std::wstring> Items(HWND menuWindow) {
 }
 
 // The window's events, logged in the order they arrive, then handed to the real logic.
-class LoggedRxWindow : public win32::TfrmRxWindow, rx::RxWindowEvents, fields::FieldSetter {
+class LoggedRxWindow : public win32::TfrmRxWindow, rx::RxWindowEvents {
 public:
     LoggedRxWindow() { Create(nullptr, *this, pane); }
     ~LoggedRxWindow() override {
@@ -135,11 +107,23 @@ public:
         return pane.Text().Length() != before;
     }
 
+    // What the copies put into the fields, and into which, in order.
+    std::vector<std::u16string> Copied() const {
+        std::vector<std::u16string> texts;
+        for (const auto& [field, text] : fields.set) texts.push_back(text);
+        return texts;
+    }
+    std::vector<fields::Field> FieldsSet() const {
+        std::vector<fields::Field> set;
+        for (const auto& [field, text] : fields.set) set.push_back(field);
+        return set;
+    }
+
     std::vector<std::string> log;
-    std::vector<std::u16string> copied;  // what the copies put into a field
+    fakes::RecordingFieldSetter fields;
     rx::RxDocument pane;
     rx::RxTextFlow flow;
-    rx::RxWindowCore core{*this, pane, flow, *this};
+    rx::RxWindowCore core{*this, pane, flow, fields};
 
 private:
     void RxPanelDblClick(const ui::TextClick& click) override {
@@ -160,13 +144,6 @@ private:
         log.push_back("command " + std::to_string(command));
         return core.PopupMenuCommand(command);
     }
-    void SetField(fields::Field field, std::u16string_view text) override {
-        copied.emplace_back(text);
-        fieldsSet.push_back(field);
-    }
-
-public:
-    std::vector<fields::Field> fieldsSet;
 };
 
 class RxWindowSeam : public ::testing::Test {
@@ -187,10 +164,8 @@ protected:
         std::wstring all(256, L'\0');
         all.resize(static_cast<std::size_t>(GetWindowTextW(pane, all.data(), 256)));
         const std::size_t at = all.find(text);
-        const auto first = static_cast<DWORD>(SendMessageW(pane, EM_POSFROMCHAR, at, 0));
-        const auto last = static_cast<DWORD>(SendMessageW(pane, EM_POSFROMCHAR, at + text.size() - 1, 0));
-        POINT point{(static_cast<short>(LOWORD(first)) + static_cast<short>(LOWORD(last))) / 2 + 2,
-                    static_cast<short>(HIWORD(first)) + 6};
+        const POINT first = e2e::CharPosition(pane, at), last = e2e::CharPosition(pane, at + text.size() - 1);
+        POINT point{(first.x + last.x) / 2 + 2, first.y + 6};
         ClientToScreen(pane, &point);
         return point;
     }
@@ -238,8 +213,8 @@ TEST_F(RxWindowSeam, TheReleaseCountsBeforeTheCommandItsMenuChose) {
     window.core.mnuRxEnableClick();
     ASSERT_FALSE(window.core.IsChecked(rx::ids::kMnuRxEnable));
     g_inMenu = [](HWND) {
-        PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
+        e2e::PressKey(VK_DOWN);
+        e2e::PressKey(VK_RETURN);
     };
     RightClick(On(L"QQ9QQ"));
     const std::string command = "command " + std::to_string(rx::ids::kMnuRxEnable);
@@ -265,7 +240,7 @@ TEST_F(RxWindowSeam, TheDoubleClicksReleaseReachesThePaneWhereverItComes) {
     EXPECT_EQ(window.log, (std::vector<std::string>{"press", "release", "double-click", "press", "menu", "release"}))
         << "the pick opens its menu inside the release's handling";
     window.core.PopupMenuCommand(rx::ids::kC2);  // "Copy to Heard Callsign", the menu gone
-    EXPECT_EQ(window.copied, std::vector<std::u16string>{u"QQ9QQ/P"});
+    EXPECT_EQ(window.Copied(), std::vector<std::u16string>{u"QQ9QQ/P"});
 
     // A release is logged once handled to its end: a menu it opened would be logged before it.
     Send({MoveTo(On(L"TEST")), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
@@ -313,8 +288,8 @@ TEST_F(RxWindowSeam, ACtrlClickPicksTheWordAndLeavesTheActiveWindowTheFocusAndTh
     WaitForRelease(1);
     ClickWith({VK_CONTROL, VK_SHIFT}, On(L"014"));
     WaitForRelease(2);
-    EXPECT_EQ(window.copied, (std::vector<std::u16string>{u"QQ9QQ/P", u"014"}));
-    EXPECT_EQ(window.fieldsSet, (std::vector<fields::Field>{fields::Field::CallHRD, fields::Field::NR2}));
+    EXPECT_EQ(window.Copied(), (std::vector<std::u16string>{u"QQ9QQ/P", u"014"}));
+    EXPECT_EQ(window.FieldsSet(), (std::vector<fields::Field>{fields::Field::CallHRD, fields::Field::NR2}));
     EXPECT_TRUE(other.HasTheFocus()) << "the RX window took the focus";
     DWORD start = 0, end = 0;
     SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -327,7 +302,7 @@ TEST_F(RxWindowSeam, ACtrlClickPicksTheWordAndLeavesTheActiveWindowTheFocusAndTh
     WaitForRelease(4);
     EXPECT_EQ(window.log, (std::vector<std::string>{"press", "release", "press", "release", "press", "release",
                                                     "double-click", "press", "release"}));
-    EXPECT_EQ(window.copied, (std::vector<std::u16string>{u"QQ9QQ/P", u"014", u"522"}));
+    EXPECT_EQ(window.Copied(), (std::vector<std::u16string>{u"QQ9QQ/P", u"014", u"522"}));
     EXPECT_TRUE(other.HasTheFocus());
     SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 3u);
@@ -340,7 +315,7 @@ TEST_F(RxWindowSeam, ACtrlClickPicksTheWordAndLeavesTheActiveWindowTheFocusAndTh
     EXPECT_EQ(GetForegroundWindow(), window.Hwnd());
     SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, end);
-    EXPECT_EQ(window.copied.size(), 3u);
+    EXPECT_EQ(window.Copied().size(), 3u);
 }
 
 }  // namespace

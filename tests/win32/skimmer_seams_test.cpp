@@ -19,6 +19,7 @@
 #include "platform/win32/win32_tcp_link.h"
 #include "skimmer/process_lookup.h"
 #include "win32/loopback_server.h"
+#include "win32/pump_messages.h"
 #include "win32/process_figures.h"
 
 namespace corvane {
@@ -99,18 +100,6 @@ struct Recorder : platform::TcpLinkEvents {
     std::vector<std::string> log;
     std::string received;
 };
-
-// Runs the message loop until the condition holds or a generous deadline passes.
-template <typename Condition>
-bool PumpUntil(Condition condition, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (!condition() && std::chrono::steady_clock::now() < end) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        Sleep(5);
-    }
-    return condition();
-}
 
 constexpr UINT kPumpedPast = WM_APP + 8;
 

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "e2e/window_lookup.h"
 #include "fakes/fake_text_view.h"
+#include "platform/win32/wide.h"
 #include "ui/text_document.h"
 #include "ui/theme_palette.h"
 #include "ui/win32/text_view.h"
@@ -42,13 +44,6 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-std::wstring Text(HWND window) {
-    std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-    return text;
-}
-
 std::pair<DWORD, DWORD> Selection(HWND window) {
     DWORD start = 0, end = 0;
     SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -57,7 +52,7 @@ std::pair<DWORD, DWORD> Selection(HWND window) {
 
 std::wstring SelectedText(HWND window) {
     const auto [start, end] = Selection(window);
-    return Text(window).substr(start, end - start);
+    return e2e::ReadText(window).substr(start, end - start);
 }
 
 std::wstring Line(HWND window, WPARAM line) {
@@ -68,12 +63,6 @@ std::wstring Line(HWND window, WPARAM line) {
     return std::wstring(buffer.data(), copied);
 }
 
-POINT PosFromChar(HWND window, std::size_t position) {
-    const auto packed = static_cast<DWORD>(SendMessageW(window, EM_POSFROMCHAR, position, 0));
-    return POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
-}
-
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 std::u16string Number(int n) {
     const std::string digits = std::to_string(n);
     return std::u16string(digits.begin(), digits.end());
@@ -83,13 +72,21 @@ void SetSel(HWND window, long long start, long long end) {
     SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
 }
 
-// A key pressed in the window, with Shift and Control as given.
-void PressKey(HWND window, UINT key, bool shift = false, bool control = false) {
+// This thread's keyboard state with Shift and Control down or up as given.
+void SetModifiers(bool shift, bool control) {
     BYTE keys[256]{};
     GetKeyboardState(keys);
     keys[VK_SHIFT] = shift ? 0x80 : 0;
     keys[VK_CONTROL] = control ? 0x80 : 0;
     SetKeyboardState(keys);
+}
+
+// Shift and Control let go of, so that what follows reads them up.
+void ReleaseModifiers() { SetModifiers(false, false); }
+
+// A key's press sent to the window, with Shift and Control as given; they stay so until changed.
+void SendKeyDown(HWND window, UINT key, bool shift = false, bool control = false) {
+    SetModifiers(shift, control);
     SendMessageW(window, WM_KEYDOWN, key, 0);
 }
 
@@ -132,21 +129,21 @@ protected:
     // The same text in the edit, by its message, and in the view's document.
     void ShowBoth(const std::wstring& text) {
         SetWindowTextW(edit, text.c_str());
-        fakes::ShowText(document, std::u16string(text.begin(), text.end()));
+        fakes::ShowText(document, win32::FromWide(text));
     }
 
     // The rows of the view's document are the rows the edit control makes of the same text, and the
     // view's text is read back as the edit's is.
     void ExpectRowsAsEdit() {
-        const std::wstring text = Text(edit);
-        ASSERT_EQ(Text(view), text);
+        const std::wstring text = e2e::ReadText(edit);
+        ASSERT_EQ(e2e::ReadText(view), text);
         EXPECT_EQ(SendMessageW(view, WM_GETTEXTLENGTH, 0, 0), SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
         const ui::TextRows& rows = document.Rows();
         const auto lines = static_cast<std::size_t>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
         ASSERT_EQ(rows.RowCount(), lines);
         for (std::size_t line = 0; line < lines; ++line) {
             EXPECT_EQ(static_cast<LRESULT>(rows.RowStart(line)), SendMessageW(edit, EM_LINEINDEX, line, 0)) << line;
-            EXPECT_EQ(Wide(rows.Row(line)), Line(edit, line)) << line;
+            EXPECT_EQ(win32::ToWide(rows.Row(line)), Line(edit, line)) << line;
         }
         for (std::size_t position = 0; position <= text.size(); ++position) {
             const std::size_t row = rows.RowOf(position);
@@ -288,11 +285,11 @@ TEST_F(TextViewSeam, DoubleClickSelectsTheWordUnderTheMouse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.text, c.text + wcslen(c.text)) << " at " << c.at);
-        fakes::ShowText(document, std::u16string(c.text, c.text + wcslen(c.text)));
+        fakes::ShowText(document, win32::FromWide(c.text));
         POINT at{};
         if (c.at < wcslen(c.text)) {
             // The middle of the character's cell.
-            const POINT left = PosFromChar(view, c.at), right = PosFromChar(view, c.at + 1);
+            const POINT left = e2e::CharPosition(view, c.at), right = e2e::CharPosition(view, c.at + 1);
             at = POINT{right.y == left.y ? (left.x + right.x) / 2 : left.x + 2, left.y + 3};
         } else {
             at = POINT{500, 3};
@@ -311,7 +308,7 @@ TEST_F(TextViewSeam, PositionsAndCharactersRoundTrip) {
     fakes::ShowText(document, text);
     RECT client{};
     GetClientRect(view, &client);
-    const int rowHeight = PosFromChar(view, document.Rows().RowStart(1)).y - PosFromChar(view, 0).y;
+    const int rowHeight = e2e::CharPosition(view, document.Rows().RowStart(1)).y - e2e::CharPosition(view, 0).y;
     ASSERT_GT(rowHeight, 0);
     auto click = [&](POINT at) {
         SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
@@ -323,7 +320,7 @@ TEST_F(TextViewSeam, PositionsAndCharactersRoundTrip) {
         int checked = 0;
         for (std::size_t p = 0; p < text.size(); ++p) {
             if (text[p] == u'\n') continue;  // inside a break: shown where its CR is
-            const POINT at = PosFromChar(view, p);
+            const POINT at = e2e::CharPosition(view, p);
             // Only where a click brings nothing into view: whole rows, clear of the sides.
             if (at.y < 0 || at.y + rowHeight > client.bottom || at.x < 5 || at.x > client.right - 8) continue;
             EXPECT_EQ(click(POINT{at.x, at.y + 3}), p);
@@ -333,27 +330,27 @@ TEST_F(TextViewSeam, PositionsAndCharactersRoundTrip) {
     };
     roundTrips("at the top");
     for (int row = 0; row < 5; ++row) SendMessageW(view, WM_VSCROLL, SB_LINEDOWN, 0);
-    EXPECT_EQ(PosFromChar(view, document.Rows().RowStart(5)).y, 0);
+    EXPECT_EQ(e2e::CharPosition(view, document.Rows().RowStart(5)).y, 0);
     roundTrips("five rows down");
-    PressKey(view, VK_END, false, true);
-    PressKey(view, 0);
-    EXPECT_LT(PosFromChar(view, text.size() - 300).x, 0) << "scrolled right to the end of the long row";
+    SendKeyDown(view, VK_END, false, true);
+    ReleaseModifiers();
+    EXPECT_LT(e2e::CharPosition(view, text.size() - 300).x, 0) << "scrolled right to the end of the long row";
     roundTrips("at the end of the long row");
 
     // The edit control's answers at the edges.
     EXPECT_EQ(SendMessageW(view, EM_POSFROMCHAR, text.size(), 0), -1) << "no character at the end";
     fakes::ShowText(document, u"CQ\r\nDE");
-    const POINT afterQ = PosFromChar(view, 2);
-    EXPECT_GT(afterQ.x, PosFromChar(view, 1).x) << "a break shows where its row ends";
-    EXPECT_EQ(PosFromChar(view, 3).x, afterQ.x);
+    const POINT afterQ = e2e::CharPosition(view, 2);
+    EXPECT_GT(afterQ.x, e2e::CharPosition(view, 1).x) << "a break shows where its row ends";
+    EXPECT_EQ(e2e::CharPosition(view, 3).x, afterQ.x);
     EXPECT_EQ(click(POINT{400, afterQ.y + 2}), 2u) << "right of a row: its end";
 }
 
 // The same keys move the caret and the selection as in an edit; Shift is read from the keyboard state.
 TEST_F(TextViewSeam, KeysMoveTheCaretAsInAnEdit) {
     auto press = [&](UINT key, bool shift, bool control) {
-        PressKey(edit, key, shift, control);
-        PressKey(view, key, shift, control);
+        SendKeyDown(edit, key, shift, control);
+        SendKeyDown(view, key, shift, control);
     };
     const struct {
         const char* name;
@@ -389,7 +386,7 @@ TEST_F(TextViewSeam, KeysMoveTheCaretAsInAnEdit) {
 TEST_F(TextViewSeam, MouseClickDragAndShiftClickSelect) {
     fakes::ShowText(document, u"CQ TEST DE QQ9QQ/P\r\n5NN 001");
     auto at = [&](std::size_t position) {
-        const POINT point = PosFromChar(view, position);
+        const POINT point = e2e::CharPosition(view, position);
         return MAKELPARAM(point.x, point.y + 3);
     };
     SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, at(3));
@@ -417,15 +414,15 @@ TEST_F(TextViewSeam, ScrollBarsFollowTheRowsAndTheWidestRowSeen) {
     EXPECT_EQ(top.nMax, 40) << "40 rows and the empty one after the last break";
     EXPECT_EQ(top.nPos, 0);
     EXPECT_GT(top.nPage, 3u);
-    PressKey(view, VK_END, false, true);
-    PressKey(view, 0);
+    SendKeyDown(view, VK_END, false, true);
+    ReleaseModifiers();
     EXPECT_EQ(bar(SB_VERT).nPos, 41 - static_cast<int>(top.nPage)) << "the caret's row at the bottom";
-    EXPECT_EQ(PosFromChar(view, document.Rows().RowStart(static_cast<std::size_t>(bar(SB_VERT).nPos))).y, 0);
+    EXPECT_EQ(e2e::CharPosition(view, document.Rows().RowStart(static_cast<std::size_t>(bar(SB_VERT).nPos))).y, 0);
     SendMessageW(view, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
     EXPECT_LT(bar(SB_VERT).nPos, 41 - static_cast<int>(top.nPage)) << "the wheel scrolls up";
     SendMessageW(view, WM_VSCROLL, SB_TOP, 0);
     EXPECT_EQ(bar(SB_VERT).nPos, 0);
-    EXPECT_EQ(PosFromChar(view, 0).y, 0);
+    EXPECT_EQ(e2e::CharPosition(view, 0).y, 0);
 
     const int narrow = bar(SB_HORZ).nMax;
     fakes::AppendText(document, std::u16string(200, u'W') + u"\r\n");
@@ -483,13 +480,13 @@ TEST_F(TextViewSeam, CaretShowsWhileFocused) {
     ASSERT_EQ(GetFocus(), view);
     POINT caret{};
     GetCaretPos(&caret);
-    const POINT expected = PosFromChar(view, 6);
+    const POINT expected = e2e::CharPosition(view, 6);
     EXPECT_EQ(caret.x, expected.x);
     EXPECT_EQ(caret.y, expected.y);
     EXPECT_TRUE(HideCaret(view));
     SendMessageW(view, EM_SETSEL, 3, 3);
     GetCaretPos(&caret);
-    EXPECT_EQ(caret.y, PosFromChar(view, 3).y) << "the hidden caret still follows";
+    EXPECT_EQ(caret.y, e2e::CharPosition(view, 3).y) << "the hidden caret still follows";
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <windows.h>
 
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 
 #include "app/app_error.h"
 #include "app/form_settings.h"
+#include "fakes/fake_form_window.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_profile.h"
 
@@ -23,17 +23,6 @@ public:
 
 private:
     std::u16string folder_;
-};
-
-// A window that keeps what it was given, and gives it back at its close.
-class RecordingWindow : public ui::PlacedWindow, public app::FormControls {
-public:
-    ui::TopLeft RestoredTopLeft() const override { return at; }
-    void MoveTopLeft(ui::TopLeft to) override { at = to; }
-    void SetControlValue(app::SettingPlace place, const app::SettingValue& value) override { controls[place] = value; }
-    app::SettingValue ControlValue(app::SettingPlace place) override { return controls.at(place); }
-    ui::TopLeft at{};
-    std::map<app::SettingPlace, app::SettingValue> controls;
 };
 
 class SettingsProfileSeamTest : public ::testing::Test {
@@ -60,7 +49,7 @@ protected:
     }
     template <typename T>
     T Control(app::SettingPlace place) const {
-        return std::get<T>(window.controls.at(place));
+        return std::get<T>(window.values.at(place));
     }
     void WriteFile(const std::string& text) {
         std::ofstream(std::string(iniPath.begin(), iniPath.end()), std::ios::binary) << text;
@@ -74,7 +63,7 @@ protected:
 
     std::wstring folder, iniPath;
     win32::Win32Profile profile;
-    RecordingWindow window;
+    fakes::FakeFormWindow window;
 };
 
 TEST_F(SettingsProfileSeamTest, FirstStartReadsDefaultsAndCreatesNoFile) {
@@ -87,7 +76,7 @@ TEST_F(SettingsProfileSeamTest, FirstStartReadsDefaultsAndCreatesNoFile) {
 
 TEST_F(SettingsProfileSeamTest, MainCloseWritesOnlyItsSection) {
     window.at = {32, -1200};
-    window.controls = {{app::SettingPlace::CbHide, true}};
+    window.values = {{app::SettingPlace::CbHide, true}};
     Run(app::SettingsForm::Main, Access::Closed);
     const std::string text = FileText();
     EXPECT_NE(text.find("[Main]"), std::string::npos) << text;

@@ -75,8 +75,7 @@ if ((headless)); then
   echo "demo: at 100 %"
   play "$demo" "$desk_size" || played=1
   # The first desk's programs go before the second desk comes up on the same display.
-  wineserver -k >/dev/null 2>&1
-  wineserver -w >/dev/null 2>&1
+  corvane_end_prefix
   echo "demo: at 150 %"
   prepare "$demo/150"
   # A Wine prefix of its own at 144 DPI, with its own server, on this display; its end ends its programs.

@@ -13,13 +13,9 @@ corvane_desks_cleanup() {
   for ((desk = 1; desk < corvane_desk_count; desk++)); do
     prefix=CORVANE_DESK_${desk}_PREFIX
     [[ -n ${!prefix:-} ]] || continue
-    WINEPREFIX=${!prefix} wineserver -k >/dev/null 2>&1 || true
-    WINEPREFIX=${!prefix} wineserver -w >/dev/null 2>&1 || true
+    corvane_end_prefix "${!prefix}"
   done
-  for pid in "${corvane_desk_xvfbs[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  for pid in "${corvane_desk_xvfbs[@]}"; do corvane_stop_xvfb "$pid"; done
   corvane_wine_cleanup
 }
 trap corvane_desks_cleanup EXIT

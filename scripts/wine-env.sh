@@ -50,13 +50,22 @@ elif [[ -z ${DISPLAY:-} || $corvane_headless == 1 ]]; then
   export DISPLAY=$corvane_started_display
 fi
 
+# Ends every process of a prefix (WINEPREFIX unless given) and waits until its server is gone.
+corvane_end_prefix() {
+  WINEPREFIX=${1:-$WINEPREFIX} wineserver -k >/dev/null 2>&1 || true
+  WINEPREFIX=${1:-$WINEPREFIX} wineserver -w >/dev/null 2>&1 || true
+}
+
+# Ends an Xvfb this shell started (by its pid) and waits for it, so that its display is free again.
+corvane_stop_xvfb() {
+  [[ -n ${1:-} ]] || return 0
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 corvane_wine_cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  wineserver -w >/dev/null 2>&1 || true
-  if [[ -n $corvane_xvfb_pid ]]; then
-    kill "$corvane_xvfb_pid" 2>/dev/null || true
-    wait "$corvane_xvfb_pid" 2>/dev/null || true
-  fi
+  corvane_end_prefix
+  corvane_stop_xvfb "$corvane_xvfb_pid"
 }
 trap corvane_wine_cleanup EXIT
 

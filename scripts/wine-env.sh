@@ -5,20 +5,17 @@
 #   CORVANE_SCREEN (the Xvfb screen, 1280x900x24 unless set), CORVANE_LOGPIXELS (the display's DPI,
 #   96 unless set: 120 is 125 %, 144 is 150 %).
 
-# Once a parent shell has set everything up, its children (ctest, the e2e runner) reuse it as it is.
-if [[ ${CORVANE_WINE_ENV:-} == ready ]]; then
-  return 0 2>/dev/null || exit 0
-fi
-
 corvane_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-corvane_headless=0
-[[ ${1:-} == --headless ]] && corvane_headless=1
 
-export WINEPREFIX="${CORVANE_WINEPREFIX:-$corvane_root/build/wineprefix}"
-export WINEDEBUG=-all
-# No Mono or Gecko installer dialogs: nothing here needs them and they would wait for a click.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$WINEPREFIX" "$corvane_root/build"
+# The functions come first: a script that sources this under a parent's set-up (wine-desks.sh) still
+# starts displays and boots prefixes of its own with them.
+
+# Ends an Xvfb this shell started (by its pid) and waits for it, so that its display is free again.
+corvane_stop_xvfb() {
+  [[ -n ${1:-} ]] || return 0
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 
 # Starts a headless X server on a free display: sets corvane_started_display and corvane_started_pid.
 # -displayfd lets Xvfb pick a free display number and tells us once it accepts connections.
@@ -33,7 +30,7 @@ corvane_start_xvfb() {
   done
   if [[ ! -s $fd_file ]]; then
     echo "wine-env: Xvfb did not start (see $log)" >&2
-    kill "$corvane_started_pid" 2>/dev/null
+    corvane_stop_xvfb "$corvane_started_pid"
     rm -f "$fd_file"
     return 1
   fi
@@ -41,44 +38,33 @@ corvane_start_xvfb() {
   rm -f "$fd_file"
 }
 
-corvane_xvfb_pid=""
-if [[ -n ${CORVANE_DISPLAY:-} ]]; then
-  export DISPLAY="$CORVANE_DISPLAY"
-elif [[ -z ${DISPLAY:-} || $corvane_headless == 1 ]]; then
-  corvane_start_xvfb "$corvane_root/build/xvfb.log" || { return 1 2>/dev/null || exit 1; }
-  corvane_xvfb_pid=$corvane_started_pid
-  export DISPLAY=$corvane_started_display
-fi
-
 # Ends every process of a prefix (WINEPREFIX unless given) and waits until its server is gone.
 corvane_end_prefix() {
   WINEPREFIX=${1:-$WINEPREFIX} wineserver -k >/dev/null 2>&1 || true
   WINEPREFIX=${1:-$WINEPREFIX} wineserver -w >/dev/null 2>&1 || true
 }
 
-# Ends an Xvfb this shell started (by its pid) and waits for it, so that its display is free again.
-corvane_stop_xvfb() {
-  [[ -n ${1:-} ]] || return 0
-  kill "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-
+# Only what this shell set up: a shell that reused its parent's leaves the parent's prefix running.
 corvane_wine_cleanup() {
+  [[ ${corvane_env_owner:-0} == 1 ]] || return 0
   corvane_end_prefix
-  corvane_stop_xvfb "$corvane_xvfb_pid"
+  corvane_stop_xvfb "${corvane_xvfb_pid:-}"
 }
-trap corvane_wine_cleanup EXIT
 
 # Run as root, the server (which opens every file for Wine's programs) drops CAP_DAC_OVERRIDE: Windows
 # refuses to write a read-only file even to an administrator, and so does root without it.
-corvane_server=(wineserver -p)
-if [[ $(id -u) == 0 ]]; then
-  if setpriv --inh-caps=-dac_override --bounding-set=-dac_override true 2>/dev/null; then
-    corvane_server=(setpriv --inh-caps=-dac_override --bounding-set=-dac_override wineserver -p)
-  else
-    echo "wine-env: cannot drop CAP_DAC_OVERRIDE here; the read-only settings file test will fail" >&2
+corvane_server_command() {
+  ((${#corvane_server[@]} == 0)) || return 0
+  corvane_server=(wineserver -p)
+  if [[ $(id -u) == 0 ]]; then
+    if setpriv --inh-caps=-dac_override --bounding-set=-dac_override true 2>/dev/null; then
+      corvane_server=(setpriv --inh-caps=-dac_override --bounding-set=-dac_override wineserver -p)
+    else
+      echo "wine-env: cannot drop CAP_DAC_OVERRIDE here; the read-only settings file test will fail" >&2
+    fi
   fi
-fi
+}
+corvane_server=()
 
 # The first Wine process of a prefix starts Wine's service processes, and they keep its standard
 # output open. Starting them here with output to /dev/null, under a wineserver that stays up until
@@ -89,11 +75,39 @@ fi
 # Then the desk keeper (tools/desk_keeper), once built, holds the prefix's desktop for the whole run.
 corvane_keeper="$corvane_root/build/windows/tools/desk_keeper/corvane_desk_keeper.exe"
 corvane_boot_prefix() {
+  corvane_server_command
   "${corvane_server[@]}" >/dev/null 2>&1 </dev/null
   wineboot -i >/dev/null 2>&1 </dev/null
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${CORVANE_LOGPIXELS:-96}" /f \
     >/dev/null 2>&1 </dev/null
   if [[ -x $corvane_keeper ]]; then wine "$corvane_keeper" >/dev/null 2>&1 </dev/null & fi
 }
+
+# Once a parent shell has set everything up, its children (ctest, the e2e runner) reuse it as it is.
+if [[ ${CORVANE_WINE_ENV:-} == ready ]]; then
+  return 0 2>/dev/null || exit 0
+fi
+
+corvane_headless=0
+[[ ${1:-} == --headless ]] && corvane_headless=1
+
+export WINEPREFIX="${CORVANE_WINEPREFIX:-$corvane_root/build/wineprefix}"
+export WINEDEBUG=-all
+# No Mono or Gecko installer dialogs: nothing here needs them and they would wait for a click.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX" "$corvane_root/build"
+
+corvane_xvfb_pid=""
+if [[ -n ${CORVANE_DISPLAY:-} ]]; then
+  export DISPLAY="$CORVANE_DISPLAY"
+elif [[ -z ${DISPLAY:-} || $corvane_headless == 1 ]]; then
+  corvane_start_xvfb "$corvane_root/build/xvfb.log" || { return 1 2>/dev/null || exit 1; }
+  corvane_xvfb_pid=$corvane_started_pid
+  export DISPLAY=$corvane_started_display
+fi
+
+corvane_env_owner=1
+trap corvane_wine_cleanup EXIT
+
 corvane_boot_prefix
 export CORVANE_WINE_ENV=ready

@@ -80,10 +80,9 @@ if ((headless)); then
   prepare "$demo/150"
   # A Wine prefix of its own at 144 DPI, with its own server, on this display; its end ends its programs.
   (
-    unset CORVANE_WINE_ENV
-    export CORVANE_WINEPREFIX="$root/build/wineprefix-144" CORVANE_LOGPIXELS=144 CORVANE_DISPLAY="$DISPLAY"
+    export CORVANE_DISPLAY="$DISPLAY"
     # shellcheck source=scripts/wine-env.sh
-    source scripts/wine-env.sh || exit 1
+    source scripts/wine-env.sh --dpi 144 || exit 1
     play "$demo/150" "$desk_size_150"
   ) || played=1
   [[ -e $pictures/desk.png ]] && cp "$pictures/desk.png" "$root/corvane-demo.png"

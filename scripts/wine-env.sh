@@ -1,6 +1,8 @@
 # Sourced: a private Wine prefix in build/, an X display (own Xvfb when needed), cleanup on exit.
-# Usage: source scripts/wine-env.sh [--headless]
+# Usage: source scripts/wine-env.sh [--headless] [--dpi N]
 #   --headless   always use a fresh Xvfb, even when DISPLAY is set (tests must not drive the user's mouse)
+#   --dpi N      a prefix of its own at N DPI (build/wineprefix-N, made on first use), set up even under a
+#                parent's set-up, whose prefix stays at its own DPI; its end ends that prefix's programs
 # Overrides: CORVANE_WINEPREFIX (prefix folder), CORVANE_DISPLAY (use this X display, start no Xvfb),
 #   CORVANE_SCREEN (the Xvfb screen, 1280x900x24 unless set), CORVANE_LOGPIXELS (the display's DPI,
 #   96 unless set: 120 is 125 %, 144 is 150 %).
@@ -83,13 +85,23 @@ corvane_boot_prefix() {
   if [[ -x $corvane_keeper ]]; then wine "$corvane_keeper" >/dev/null 2>&1 </dev/null & fi
 }
 
+corvane_headless=0 corvane_dpi=""
+corvane_args=("$@")
+for ((corvane_arg = 0; corvane_arg < ${#corvane_args[@]}; corvane_arg++)); do
+  case ${corvane_args[corvane_arg]} in
+    --headless) corvane_headless=1 ;;
+    --dpi) corvane_arg=$((corvane_arg + 1)) corvane_dpi=${corvane_args[corvane_arg]:-} ;;
+  esac
+done
+if [[ -n $corvane_dpi ]]; then
+  export CORVANE_WINEPREFIX="$corvane_root/build/wineprefix-$corvane_dpi" CORVANE_LOGPIXELS="$corvane_dpi"
+  unset CORVANE_WINE_ENV
+fi
+
 # Once a parent shell has set everything up, its children (ctest, the e2e runner) reuse it as it is.
 if [[ ${CORVANE_WINE_ENV:-} == ready ]]; then
   return 0 2>/dev/null || exit 0
 fi
-
-corvane_headless=0
-[[ ${1:-} == --headless ]] && corvane_headless=1
 
 export WINEPREFIX="${CORVANE_WINEPREFIX:-$corvane_root/build/wineprefix}"
 export WINEDEBUG=-all

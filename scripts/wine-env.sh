@@ -5,7 +5,8 @@
 #                parent's set-up, whose prefix stays at its own DPI; its end ends that prefix's programs
 # Overrides: CORVANE_WINEPREFIX (prefix folder), CORVANE_DISPLAY (use this X display, start no Xvfb),
 #   CORVANE_SCREEN (the Xvfb screen, 1280x900x24 unless set), CORVANE_LOGPIXELS (the display's DPI,
-#   96 unless set: 120 is 125 %, 144 is 150 %).
+#   96 unless set: 120 is 125 %, 144 is 150 %), CORVANE_DESK_KEEPER (the desk keeper's exe, that of
+#   build/windows unless set; set empty for none).
 
 corvane_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -74,15 +75,37 @@ corvane_server=()
 # The display scale: Wine 8 reads the user's LogPixels as each program starts (so no restart is needed,
 # and every program of the prefix has that DPI); it scales nothing for a program that is not DPI-aware.
 # For the prefix in WINEPREFIX.
-# Then the desk keeper (tools/desk_keeper), once built, holds the prefix's desktop for the whole run.
-corvane_keeper="$corvane_root/build/windows/tools/desk_keeper/corvane_desk_keeper.exe"
+# Then the desk keeper holds the prefix's desktop for the whole run.
 corvane_boot_prefix() {
   corvane_server_command
   "${corvane_server[@]}" >/dev/null 2>&1 </dev/null
   wineboot -i >/dev/null 2>&1 </dev/null
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "${CORVANE_LOGPIXELS:-96}" /f \
     >/dev/null 2>&1 </dev/null
-  if [[ -x $corvane_keeper ]]; then wine "$corvane_keeper" >/dev/null 2>&1 </dev/null & fi
+  corvane_start_keeper
+}
+
+# The desk keeper (tools/desk_keeper) starts the prefix's desktop with its output to /dev/null and holds
+# it. Until it does, the first program to open a window would start the desktop with its own output
+# (ctest's pipe, which ctest then waits on for as long as the desktop lives): so the keeper writes a
+# file once its window exists (through Z:, Wine's drive for /), and nothing goes on before that.
+corvane_keeper="${CORVANE_DESK_KEEPER-$corvane_root/build/windows/tools/desk_keeper/corvane_desk_keeper.exe}"
+corvane_start_keeper() {
+  local ready="$WINEPREFIX/corvane-desk-keeper.ready"
+  [[ -n $corvane_keeper ]] || return 0
+  if [[ ! -f $corvane_keeper ]]; then
+    echo "wine-env: WARNING: no desk keeper at $corvane_keeper (cmake --build --preset windows builds it):" \
+      "the first Wine test to open a window starts the desktop with its output, and ctest may wait on it" >&2
+    return 0
+  fi
+  rm -f "$ready"
+  wine "$corvane_keeper" "Z:${ready//\//\\}" >/dev/null 2>&1 </dev/null &
+  for _ in $(seq 600); do
+    [[ -e $ready ]] && return 0
+    sleep 0.1
+  done
+  echo "wine-env: WARNING: the desk keeper did not hold the desktop of $WINEPREFIX within 60 s:" \
+    "the first Wine test to open a window may start it with its output, and ctest may wait on it" >&2
 }
 
 corvane_headless=0 corvane_dpi=""

@@ -86,8 +86,7 @@ if ((headless)); then
     play "$demo/150" "$desk_size_150"
   ) || played=1
   [[ -e $pictures/desk.png ]] && cp "$pictures/desk.png" "$root/corvane-demo.png"
-  [[ -e $demo/150/pictures/desk.png ]] && cp "$demo/150/pictures/desk.png" "$pictures/corvane-demo-150.png" &&
-    cp "$demo/150/pictures/desk.png" "$root/corvane-demo-150.png"
+  [[ -e $demo/150/pictures/desk.png ]] && cp "$demo/150/pictures/desk.png" "$root/corvane-demo-150.png"
   echo "demo: pictures in $pictures and $demo/150/pictures (the whole desk in corvane-demo.png, at 150 % in" \
     "corvane-demo-150.png)"
   ((played == 0)) || echo "demo: a scripted session did not finish (see $log)" >&2

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace bench {
 
@@ -32,6 +33,17 @@ inline std::string Fixed(double value, int decimals, const char* unit = "") {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f%s", decimals, value, unit);
     return text;
+}
+
+// A row that holds Corvane's time against another's: each in milliseconds followed by its label, and
+// their ratio. The caller judges it (`met`): what counts beside the ratio is its own.
+inline Row RatioRow(std::string benchmark, double seconds, const std::string& label, double floorSeconds,
+                    const std::string& floorLabel, int decimals, std::string goal) {
+    return {.benchmark = std::move(benchmark),
+            .corvane = Fixed(seconds * 1e3, decimals, label.c_str()),
+            .floor = Fixed(floorSeconds * 1e3, decimals, floorLabel.c_str()),
+            .ratio = Fixed(seconds / floorSeconds, 2, "x"),
+            .goal = std::move(goal)};
 }
 
 }  // namespace bench

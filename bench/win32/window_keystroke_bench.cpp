@@ -215,13 +215,10 @@ struct Comparison {
 
 void Print(const Comparison& c, const std::vector<double>& timed, const std::vector<double>& against) {
     const double fast[2] = {Percentile(timed, 0.1), Percentile(against, 0.1)};
-    const double ratio = fast[0] / fast[1];
-    bench::Print({.benchmark = c.benchmark,
-                  .corvane = bench::Fixed(fast[0] * 1e3, 2, " ms"),
-                  .floor = bench::Fixed(fast[1] * 1e3, 2, " ms (") + c.names[1] + ")",
-                  .ratio = bench::Fixed(ratio, 2, "x"),
-                  .goal = "<= " + c.goal,
-                  .met = ratio <= c.goalRatio});
+    bench::Row row =
+        bench::RatioRow(c.benchmark, fast[0], " ms", fast[1], std::string(" ms (") + c.names[1] + ")", 2, "<= " + c.goal);
+    row.met = fast[0] / fast[1] <= c.goalRatio;
+    bench::Print(row);
     bench::Note(c.note + ", fastest tenth / median of " + std::to_string(timed.size()) + ": " + c.names[0] + " " +
                 bench::Fixed(fast[0] * 1e3, 2) + " / " + bench::Fixed(Percentile(timed, 0.5) * 1e3, 2) + " ms, " +
                 c.names[1] + " " + bench::Fixed(fast[1] * 1e3, 2) + " / " + bench::Fixed(Percentile(against, 0.5) * 1e3, 2) +

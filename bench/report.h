@@ -14,12 +14,15 @@ struct Row {
     std::string ratio;
     std::string goal;
     bool met = false;
+    // Two equal sides against each other, printed beside a goal that lies close to 1x: the spread the
+    // measuring itself gives. It has no goal of its own.
+    bool control = false;
 };
 
 // Tab-separated, one line each, flushed at once: a later crash must not swallow earlier rows.
 inline void Print(const Row& row) {
     std::printf("ROW\t%s\t%s\t%s\t%s\t%s\t%s\n", row.benchmark.c_str(), row.corvane.c_str(), row.floor.c_str(),
-                row.ratio.c_str(), row.goal.c_str(), row.met ? "met" : "MISSED");
+                row.ratio.c_str(), row.goal.c_str(), row.control ? "-" : row.met ? "met" : "MISSED");
     std::fflush(stdout);
 }
 

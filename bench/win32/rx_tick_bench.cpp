@@ -114,14 +114,20 @@ void Compare(const char* what, PaneUnderTest& small, PaneUnderTest& large, bool 
     bench::Print(row);
 }
 
-// What the marks cost a paint: every row of the pane painted, marked against plain, on the same text.
+// What the marks cost a paint: every row of the pane painted, marked against plain, on the same text;
+// then the marked pane against itself, timed the same way, for the spread of two equal sides.
 void MarkedRepaint(PaneUnderTest& marked, PaneUnderTest& plain) {
-    const auto best = bench::BestOfAlternating({[&](int) { marked.RepaintWhole(); }, [&](int) { plain.RepaintWhole(); }},
-                                               kRounds, kTicksPerRound);
+    const auto repaint = [](PaneUnderTest& pane) { return [&pane](int) { pane.RepaintWhole(); }; };
+    const auto best = bench::BestOfAlternating({repaint(marked), repaint(plain)}, kRounds, kTicksPerRound);
     bench::Row row = bench::RatioRow("Whole RX pane repainted, 2M-character pane, marked against plain (Wine)", best[0],
                                      " ms marked", best[1], " ms plain", 3, "<= 1.1x");
     row.met = best[0] / best[1] <= kGoalMarkedRepaint;
     bench::Print(row);
+    const auto same = bench::BestOfAlternating({repaint(marked), repaint(marked)}, kRounds, kTicksPerRound);
+    bench::Row control = bench::RatioRow("Whole RX pane repainted, 2M-character pane, marked against itself (Wine)",
+                                         same[0], " ms marked", same[1], " ms marked", 3, "- (control)");
+    control.control = true;
+    bench::Print(control);
 }
 
 // Per step of the tick, and for the paint, in microseconds per tick: the chunk into the pane's document

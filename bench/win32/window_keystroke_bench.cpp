@@ -209,15 +209,17 @@ double Percentile(std::vector<double> values, double at) {
 struct Comparison {
     std::string benchmark, note;  // the note names the field; each side its own name
     const char* names[2];
-    std::string goal;
+    std::string goal;  // none for a control
     double goalRatio;
 };
 
 void Print(const Comparison& c, const std::vector<double>& timed, const std::vector<double>& against) {
     const double fast[2] = {Percentile(timed, 0.1), Percentile(against, 0.1)};
     bench::Row row =
-        bench::RatioRow(c.benchmark, fast[0], " ms", fast[1], std::string(" ms (") + c.names[1] + ")", 2, "<= " + c.goal);
+        bench::RatioRow(c.benchmark, fast[0], " ms", fast[1], std::string(" ms (") + c.names[1] + ")", 2,
+                        c.goal.empty() ? "- (control)" : "<= " + c.goal);
     row.met = fast[0] / fast[1] <= c.goalRatio;
+    row.control = c.goal.empty();
     bench::Print(row);
     bench::Note(c.note + ", fastest tenth / median of " + std::to_string(timed.size()) + ": " + c.names[0] + " " +
                 bench::Fixed(fast[0] * 1e3, 2) + " / " + bench::Fixed(Percentile(timed, 0.5) * 1e3, 2) + " ms, " +
@@ -233,11 +235,15 @@ bool Time(const Desk& desk, const Options& options) {
         // along the way; the fastest tenth shows what the path itself costs, the median what the load
         // made of it.
         std::vector<double> times[3];
+        std::vector<double> corvaneByRound[2];  // Corvane's keystrokes of the even rounds, and of the odd
         for (int round = 0; round < options.rounds; ++round) {
             for (std::size_t turn = 0; turn < sides.size(); ++turn) {
                 const Side side = sides[(turn + static_cast<std::size_t>(round)) % sides.size()];
                 const HWND field = desk.Field(side, c);
-                for (int i = 0; i < options.changes; ++i) times[side].push_back(TimedType(field, desk.Process(side), i));
+                for (int i = 0; i < options.changes; ++i) {
+                    times[side].push_back(TimedType(field, desk.Process(side), i));
+                    if (side == kCorvane) corvaneByRound[round % 2].push_back(times[side].back());
+                }
             }
         }
         const std::string field = std::string("Keystroke into the ") + c.name + " field";
@@ -255,6 +261,16 @@ bool Time(const Desk& desk, const Options& options) {
                    .goal = "1.05x",
                    .goalRatio = kCheckedGoalRatio},
                   times[kChecked], times[kCorvane]);
+            // The check's goal lies close to 1x: beside it, how far apart one side comes out against itself.
+            if (options.rounds >= 2) {
+                Print({.benchmark = "Keystroke through the window, Corvane's even rounds against its odd, " +
+                                    std::string(c.name) + " (Wine)",
+                       .note = field + " without the check file, even rounds and odd",
+                       .names = {"even rounds", "odd rounds"},
+                       .goal = "",
+                       .goalRatio = 0},
+                      corvaneByRound[0], corvaneByRound[1]);
+            }
         }
         if (!CheckCase(desk, c)) return false;
     }

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "report.h"
 #include "standin_ids.h"
 #include "test_paths.h"
+#include "text.h"
 #include "trace_mark.h"
 #include "wait.h"
 #include "window_lookup.h"
@@ -127,16 +130,11 @@ private:
     bool StartChecked(std::size_t calls) {
         const std::wstring file = checked_.Folder() + L"\\MASTER.SCP";
         const std::string scp = bench::MasterScp(calls);
-        HANDLE out = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written = 0;
-        const bool saved = out != INVALID_HANDLE_VALUE &&
-                           WriteFile(out, scp.data(), static_cast<DWORD>(scp.size()), &written, nullptr) &&
-                           written == scp.size();
-        if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
-        if (!saved) return Fail("the check file could not be written");
-        std::string ini = "[Settings]\r\nCheckFile=";
-        for (wchar_t c : file) ini += static_cast<char>(c);
-        ini += "\r\n[Main]\r\nTop=300\r\nLeft=100\r\n[CheckWindow]\r\nTop=300\r\nLeft=700\r\n";
+        std::ofstream out(std::filesystem::path(file), std::ios::binary);
+        out << scp;
+        out.close();
+        if (!out) return Fail("the check file could not be written");
+        std::string ini = "[Settings]\r\nCheckFile=" + e2e::Ascii(file) + "\r\n[Main]\r\nTop=300\r\nLeft=100\r\n[CheckWindow]\r\nTop=300\r\nLeft=700\r\n";
         if (!checked_.WriteIni(ini)) return Fail("the checked side's corvane.ini could not be written");
         if (!checked_.Start()) return Fail(checked_.Problem());
         checked_.PostMenu(corvane::ids::kMenuCheck);

@@ -29,8 +29,6 @@ const char* const kWhere = CHECK_BENCH_UNDER_WINE ? "(Wine)" : "(native)";
 std::string Named(const std::string& what) { return what + " " + kWhere; }
 void NoteOf(const std::string& text) { bench::Note(std::string(kWhere) + " " + text); }
 
-void Touch(const void* data) { asm volatile("" : : "r"(data) : "memory"); }
-
 std::vector<std::u16string_view> RowsOf(std::u16string_view text) {
     std::vector<std::u16string_view> rows;
     for (std::size_t begin = 0; begin < text.size();) {
@@ -53,7 +51,7 @@ void MarkingBench() {
                                                        rx::MarksOfRow(row, marks);
                                                        marked += marks.size();
                                                    }
-                                                   Touch(&marked);
+                                                   bench::Touch(&marked);
                                                }},
                                                7, 5);
     const double markMs = best[0] * 1e3;
@@ -82,7 +80,7 @@ void LookupBench() {
     const check::CheckFileCalls parsed = check::ParseCheckFile(file);
     const check::CallIndex index(parsed.calls);
     const double loadMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    Touch(&index);
+    bench::Touch(&index);
     NoView view;
     const bench::Keystrokes keys = bench::TypeCalls(file, 500, view);
     bench::Print({.benchmark = Named("Check lookup per keystroke, both lists, 50,000 calls"),

@@ -9,12 +9,14 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "check/check_file.h"
 #include "check/check_loader.h"
 #include "check/check_window_core.h"
+#include "fakes/fake_file_stamps.h"
+#include "fakes/fake_file_store.h"
+#include "fakes/fake_worker.h"
 
 namespace bench {
 
@@ -40,32 +42,6 @@ inline std::string MasterScp(std::size_t calls) {
     return file;
 }
 
-// The check file in memory, read at once: only the lookups are left to time.
-class MemoryCheckFile : public corvane::platform::Worker,
-                        public corvane::platform::FileStamps,
-                        public corvane::platform::FileStore {
-public:
-    explicit MemoryCheckFile(std::string bytes) : bytes_(std::move(bytes)) {}
-    void Post(std::function<Done()> job) override { done_.push_back(job()); }
-    void Deliver() override {
-        for (Done& done : std::exchange(done_, {})) done();
-    }
-    corvane::platform::FileStamp Stamp(std::u16string_view) override {
-        return {corvane::platform::FileLook::Found, bytes_.size(), 1};
-    }
-    std::optional<std::string> Read(std::u16string_view, std::size_t) override { return bytes_; }
-    corvane::platform::FileResult WriteWhole(std::u16string_view, std::string_view) override {
-        return corvane::platform::FileResult::Refused;
-    }
-    corvane::platform::FileResult Append(std::u16string_view, std::string_view, std::string_view) override {
-        return corvane::platform::FileResult::Refused;
-    }
-
-private:
-    std::string bytes_;
-    std::vector<Done> done_;
-};
-
 class NoFields : public corvane::fields::FieldSetter {
 public:
     void SetField(corvane::fields::Field, std::u16string_view) override {}
@@ -83,9 +59,13 @@ struct Keystrokes {
 inline Keystrokes TypeCalls(const std::string& file, std::size_t every, corvane::check::CheckWindowView& view,
                             const std::function<void()>& after = [] {}) {
     using Clock = std::chrono::steady_clock;
-    MemoryCheckFile disk(file);
+    // The check file on a disk in memory, read at once: only the lookups are left to time.
+    corvane::fakes::FakeFileStore disk;
+    disk.disk[u"MASTER.SCP"] = file;
+    corvane::fakes::FakeFileStamps stamps(disk);
+    corvane::fakes::FakeWorker worker;
     NoFields fields;
-    corvane::check::CheckLoader loader(disk, disk, disk);
+    corvane::check::CheckLoader loader(worker, stamps, disk);
     corvane::check::CheckWindowCore core(view, fields, loader);
     core.SetCheckFile(u"MASTER.SCP");
     core.Tick();

@@ -21,9 +21,6 @@ constexpr int kRounds = 7;
 constexpr int kRunsPerRound = 20;
 constexpr double kGoalShare = 1.0 / 20;
 
-// Keeps the compiler from dropping a copy whose result nobody reads.
-void Touch(const void* data) { asm volatile("" : : "r"(data) : "memory"); }
-
 template <typename Unit>
 std::vector<std::span<const Unit>> Pieces(const std::vector<Unit>& all, std::size_t unitsEach) {
     std::vector<std::span<const Unit>> pieces;
@@ -42,7 +39,7 @@ bench::Run CopyOf(const std::vector<std::span<const Unit>>& pieces, std::vector<
             std::memcpy(at, piece.data(), piece.size_bytes());
             at += piece.size();
         }
-        Touch(into.data());
+        bench::Touch(into.data());
     };
 }
 
@@ -68,7 +65,7 @@ void AddRxTextThroughput() {
         // Emptied each time, as "Clear Rx" leaves it, so every run lays the same lines.
         pane.Clear();
         for (const auto chunk : chunks) pane.AddRxText(std::u16string_view(chunk.data(), chunk.size()));
-        Touch(&pane);
+        bench::Touch(&pane);
     };
     const auto best = bench::BestOfAlternating({flow, CopyOf(chunks, copy)}, kRounds, kRunsPerRound);
     Report("AddRxText, 4 KB chunks (native)", best[0], best[1]);
@@ -85,7 +82,7 @@ void TelnetThroughput() {
         for (const auto read : reads) {
             for (const auto& event : telnet.Feed(read)) delivered += event.bytes.size();
         }
-        Touch(&delivered);
+        bench::Touch(&delivered);
     };
     const auto best = bench::BestOfAlternating({protocol, CopyOf(reads, copy)}, kRounds, kRunsPerRound);
     Report("Telnet protocol, 4 KB reads (native)", best[0], best[1]);

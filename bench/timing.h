@@ -1,4 +1,4 @@
-// Best-of-rounds timing that alternates the sides of a comparison: the machine is shared and noisy.
+// Best-of-rounds timing that alternates the sides of a comparison, on a shared and noisy machine.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,9 @@
 #include <vector>
 
 namespace bench {
+
+// Keeps the compiler from dropping a copy whose result nobody reads.
+inline void Touch(const void* data) { asm volatile("" : : "r"(data) : "memory"); }
 
 // One side of a comparison; called with the run's index within its round.
 using Run = std::function<void(int)>;

@@ -15,11 +15,10 @@
 #include "check/check_file.h"
 #include "entry/word_kind.h"
 #include "fuzz_input.h"
+#include "text/ascii.h"
 
 namespace corvane::fuzz {
 namespace {
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool IsCallCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/'; }
 
@@ -33,7 +32,9 @@ std::set<std::string> CallsOf(std::string_view bytes) {
         while (begin < end && static_cast<unsigned char>(line[begin]) <= ' ') ++begin;
         while (end > begin && static_cast<unsigned char>(line[end - 1]) <= ' ') --end;
         std::string call;
-        for (std::size_t i = begin; i < end; ++i) call += Upper(line[i]);
+        for (std::size_t i = begin; i < end; ++i) {
+            call += static_cast<char>(ascii::ToUpper(static_cast<unsigned char>(line[i])));
+        }
         line.clear();
         if (!std::all_of(call.begin(), call.end(), IsCallCharacter)) return;
         if (entry::HasCallsignShape(std::u16string(call.begin(), call.end()))) calls.insert(call);
@@ -76,7 +77,7 @@ void CheckLookup(const std::vector<std::string>& calls, std::u16string_view type
     }
     std::string text;
     for (const char16_t c : typed) {
-        const char16_t upper = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+        const char16_t upper = ascii::ToUpper(c);
         text += upper < 0x80 && IsCallCharacter(static_cast<char>(upper)) ? static_cast<char>(upper) : '?';
     }
     std::vector<std::tuple<std::size_t, std::size_t, std::string_view>> containing;

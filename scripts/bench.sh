@@ -88,8 +88,7 @@ traced() {
   local out=$1 trace=$2
   shift 2
   WINEDEBUG=+server wine "$@" >"$results/$out" 2>"$results/$trace" || { echo "bench: counting FAILED" >&2; failed=1; }
-  wineserver -k >/dev/null 2>&1
-  wineserver -w >/dev/null 2>&1
+  corvane_end_prefix
 }
 
 # A field of the TRACE line in a program's output (thread=..., changes=...).
@@ -122,8 +121,7 @@ marked_requests() {
 }
 
 echo "bench: wineserver requests per change"
-wineserver -k >/dev/null 2>&1
-wineserver -w >/dev/null 2>&1
+corvane_end_prefix
 traced trips.txt server-trace.log "$programs/logger_push_bench.exe" --logger="$logger_exe" --count-trips
 marked_requests trips.txt server-trace.log changes '
   split("heard_call heard_number worked_call worked_number", fields, " ")

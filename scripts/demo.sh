@@ -75,21 +75,18 @@ if ((headless)); then
   echo "demo: at 100 %"
   play "$demo" "$desk_size" || played=1
   # The first desk's programs go before the second desk comes up on the same display.
-  wineserver -k >/dev/null 2>&1
-  wineserver -w >/dev/null 2>&1
+  corvane_end_prefix
   echo "demo: at 150 %"
   prepare "$demo/150"
   # A Wine prefix of its own at 144 DPI, with its own server, on this display; its end ends its programs.
   (
-    unset CORVANE_WINE_ENV
-    export CORVANE_WINEPREFIX="$root/build/wineprefix-144" CORVANE_LOGPIXELS=144 CORVANE_DISPLAY="$DISPLAY"
+    export CORVANE_DISPLAY="$DISPLAY"
     # shellcheck source=scripts/wine-env.sh
-    source scripts/wine-env.sh || exit 1
+    source scripts/wine-env.sh --dpi 144 || exit 1
     play "$demo/150" "$desk_size_150"
   ) || played=1
   [[ -e $pictures/desk.png ]] && cp "$pictures/desk.png" "$root/corvane-demo.png"
-  [[ -e $demo/150/pictures/desk.png ]] && cp "$demo/150/pictures/desk.png" "$pictures/corvane-demo-150.png" &&
-    cp "$demo/150/pictures/desk.png" "$root/corvane-demo-150.png"
+  [[ -e $demo/150/pictures/desk.png ]] && cp "$demo/150/pictures/desk.png" "$root/corvane-demo-150.png"
   echo "demo: pictures in $pictures and $demo/150/pictures (the whole desk in corvane-demo.png, at 150 % in" \
     "corvane-demo-150.png)"
   ((played == 0)) || echo "demo: a scripted session did not finish (see $log)" >&2

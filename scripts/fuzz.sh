@@ -19,7 +19,7 @@ out=build/fuzz
 mkdir -p "$out/findings" "$out/logs"
 rm -f "$out"/logs/*.verdict
 # Two targets at a time, as many as CI has cores; each writes its verdict to a file of its own.
-jobs=2
+parallel=2
 run_target() {
   local seeds=$1 target binary log
   target=$(basename "$seeds")
@@ -47,7 +47,7 @@ run_target() {
 targets=()
 for seeds in fuzz/corpus/*/; do
   targets+=("$(basename "$seeds")")
-  while (($(jobs -rp | wc -l) >= jobs)); do wait -n; done
+  while (($(jobs -rp | wc -l) >= parallel)); do wait -n; done
   run_target "$seeds" &
 done
 wait

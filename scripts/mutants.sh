@@ -16,8 +16,9 @@ mkdir -p "$tree" "$log"
 
 # The tree as it is now, uncommitted changes included; times kept, so that make rebuilds only what changed.
 tar -C "$root" --exclude=./build --exclude=./.git -cf - . | tar -C "$tree" -xf - || exit 1
-# A file planted in an earlier run was last built mutated (the run ends, or was stopped, before any
-# build of it restored), while the copy above gave it back its old time: it is made newer again.
+# A file planted in an earlier run and not built since it was restored (the last of the run, or one
+# the run was stopped on) has an object built from the fault, while the copy above gave it back its
+# old time: it is made newer again. The list holds only those files.
 planted="$scratch/planted-files"
 if [[ -f $planted ]]; then
   while IFS= read -r file; do [[ -f $file ]] && touch "$file"; done <"$planted"
@@ -86,13 +87,17 @@ for n in "${chosen[@]}"; do
   if ! build_tests "$log/$n-build.txt"; then
     echo "NO BUILD $label"
     broken=$((broken + 1))
-  elif run_tests "$log/$n-run.txt"; then
-    echo "SURVIVED $label"
-    survivors+=("$label")
   else
-    first=$(grep -m1 -o '^\[  FAILED  \] [A-Za-z0-9_./]*' "$log/$n-run.txt" | sed 's/^\[  FAILED  \] //')
-    echo "caught   $label (${first:-the run ended early})"
-    caught=$((caught + 1))
+    # Built: every file restored before this one is compiled as it is again; only this one is left.
+    echo "$target" >"$planted"
+    if run_tests "$log/$n-run.txt"; then
+      echo "SURVIVED $label"
+      survivors+=("$label")
+    else
+      first=$(grep -m1 -o '^\[  FAILED  \] [A-Za-z0-9_./]*' "$log/$n-run.txt" | sed 's/^\[  FAILED  \] //')
+      echo "caught   $label (${first:-the run ended early})"
+      caught=$((caught + 1))
+    fi
   fi
   # Restored with a new time, so that the next build compiles it again.
   cp "$log/original" "$target"

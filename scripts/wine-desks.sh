@@ -1,6 +1,7 @@
 # Sourced: several Wine desks (a prefix and a headless X display each), so that ctest can run suites
 # side by side, each on a desk of its own, and build/wine-desks.json, the resource file that tells
-# ctest of them. Desk 0 is the usual one of wine-env.sh; all are taken down when the shell exits.
+# ctest of them. Desk 0 is the usual one of wine-env.sh (a parent's, when the shell that sources this
+# already had one: that one is left to its parent); the others are taken down when the shell exits.
 # Usage: source scripts/wine-desks.sh [count, default 2]
 corvane_desk_count=${1:-2}
 # shellcheck source=scripts/wine-env.sh
@@ -13,13 +14,9 @@ corvane_desks_cleanup() {
   for ((desk = 1; desk < corvane_desk_count; desk++)); do
     prefix=CORVANE_DESK_${desk}_PREFIX
     [[ -n ${!prefix:-} ]] || continue
-    WINEPREFIX=${!prefix} wineserver -k >/dev/null 2>&1 || true
-    WINEPREFIX=${!prefix} wineserver -w >/dev/null 2>&1 || true
+    corvane_end_prefix "${!prefix}"
   done
-  for pid in "${corvane_desk_xvfbs[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  for pid in "${corvane_desk_xvfbs[@]}"; do corvane_stop_xvfb "$pid"; done
   corvane_wine_cleanup
 }
 trap corvane_desks_cleanup EXIT

@@ -29,8 +29,7 @@ int main() {
     SetWindowPos(window.Hwnd(), HWND_TOP, 100, 100, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
     PumpMessages();
     const bench::Keystrokes keys = bench::TypeCalls(bench::MasterScp(50'000), 2500, window, [&] {
-        // Painted before the next keystroke, as the message loop would between two.
-        UpdateWindow(window.Hwnd());
+        // Painted before the next keystroke, as the message loop would between two: the window and its lists.
         RedrawWindow(window.Hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     });
     bench::Print({.benchmark = "Check per keystroke with its window's lists filled and painted, 50,000 calls (Wine)",

@@ -91,13 +91,10 @@ void Time(Sides& sides, const Options& options) {
         const auto best = bench::BestOfAlternating(
             {[&](int i) { sides.Corvane(c.field, c.texts[i % 2]); }, [&](int i) { sides.Relay(c.field, c.texts[i % 2]); }},
             options.rounds, options.changes);
-        const double ratio = best[0] / best[1];
-        bench::Print({.benchmark = std::string("Keystroke to logger, ") + c.name + " (Wine)",
-                      .corvane = bench::Fixed(best[0] * 1e3, 2, " ms"),
-                      .floor = bench::Fixed(best[1] * 1e3, 2, " ms (minimal relay)"),
-                      .ratio = bench::Fixed(ratio, 2, "x"),
-                      .goal = "<= 1.2x",
-                      .met = ratio <= kGoalRatio});
+        bench::Row row = bench::RatioRow(std::string("Keystroke to logger, ") + c.name + " (Wine)", best[0], " ms",
+                                         best[1], " ms (minimal relay)", 2, "<= 1.2x");
+        row.met = best[0] / best[1] <= kGoalRatio;
+        bench::Print(row);
     }
 }
 

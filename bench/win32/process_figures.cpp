@@ -13,6 +13,12 @@
 
 namespace bench {
 
+std::string Narrow(const std::wstring& text) {
+    std::string narrow;
+    for (wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
+    return narrow;
+}
+
 std::string ReadAll(const std::wstring& path) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               0, nullptr);
@@ -30,12 +36,6 @@ namespace {
 constexpr wchar_t kProc[] = L"Z:\\proc\\";
 // Linux's USER_HZ, which /proc's times count in, on every architecture Wine runs on here.
 constexpr double kClockTicksPerSecond = 100;
-
-std::string Narrow(const std::wstring& text) {
-    std::string narrow;
-    for (wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
-    return narrow;
-}
 
 // Several prefixes may run on one machine, each with the same Windows paths: the environment tells.
 bool InThisPrefix(const std::wstring& pid) {

@@ -10,6 +10,9 @@
 
 namespace bench {
 
+// ASCII as it is, anything else as '?': Windows paths as /proc shows them, and names for a report.
+std::string Narrow(const std::wstring& text);
+
 // A file whole; the files of /proc report no size, so they are read until they end. Empty when
 // unreadable.
 std::string ReadAll(const std::wstring& path);

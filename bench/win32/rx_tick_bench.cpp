@@ -108,26 +108,26 @@ void Compare(const char* what, PaneUnderTest& small, PaneUnderTest& large, bool 
     PaneUnderTest* panes[] = {&small, &large};
     const auto best = bench::BestOfAlternating({tick(small), tick(large)}, kRounds, kTicksPerRound,
                                                [&](std::size_t side) { panes[side]->Refill(); });
-    const double ratio = best[1] / best[0];
-    bench::Print({.benchmark = std::string("Decoder tick, 2M/10K-character pane, ") + what + " (Wine)",
-                  .corvane = bench::Fixed(best[1] * 1e3, 3, " ms at 2M"),
-                  .floor = bench::Fixed(best[0] * 1e3, 3, " ms at 10K"),
-                  .ratio = bench::Fixed(ratio, 2, "x"),
-                  .goal = paint ? "< 1.5x, <= 2 ms" : "< 1.5x",
-                  .met = ratio < kGoalRatio && (!paint || std::max(best[0], best[1]) <= kGoalTickAndRepaint)});
+    bench::Row row = bench::RatioRow(std::string("Decoder tick, 2M/10K-character pane, ") + what + " (Wine)", best[1],
+                                     " ms at 2M", best[0], " ms at 10K", 3, paint ? "< 1.5x, <= 2 ms" : "< 1.5x");
+    row.met = best[1] / best[0] < kGoalRatio && (!paint || std::max(best[0], best[1]) <= kGoalTickAndRepaint);
+    bench::Print(row);
 }
 
-// What the marks cost a paint: every row of the pane painted, marked against plain, on the same text.
+// What the marks cost a paint: every row of the pane painted, marked against plain, on the same text;
+// then the marked pane against itself, timed the same way, for the spread of two equal sides.
 void MarkedRepaint(PaneUnderTest& marked, PaneUnderTest& plain) {
-    const bench::Run sides[] = {[&](int) { marked.RepaintWhole(); }, [&](int) { plain.RepaintWhole(); }};
-    const auto best = bench::BestOfAlternating({sides[0], sides[1]}, kRounds, kTicksPerRound);
-    const double ratio = best[0] / best[1];
-    bench::Print({.benchmark = "Whole RX pane repainted, 2M-character pane, marked against plain (Wine)",
-                  .corvane = bench::Fixed(best[0] * 1e3, 3, " ms marked"),
-                  .floor = bench::Fixed(best[1] * 1e3, 3, " ms plain"),
-                  .ratio = bench::Fixed(ratio, 2, "x"),
-                  .goal = "<= 1.1x",
-                  .met = ratio <= kGoalMarkedRepaint});
+    const auto repaint = [](PaneUnderTest& pane) { return [&pane](int) { pane.RepaintWhole(); }; };
+    const auto best = bench::BestOfAlternating({repaint(marked), repaint(plain)}, kRounds, kTicksPerRound);
+    bench::Row row = bench::RatioRow("Whole RX pane repainted, 2M-character pane, marked against plain (Wine)", best[0],
+                                     " ms marked", best[1], " ms plain", 3, "<= 1.1x");
+    row.met = best[0] / best[1] <= kGoalMarkedRepaint;
+    bench::Print(row);
+    const auto same = bench::BestOfAlternating({repaint(marked), repaint(marked)}, kRounds, kTicksPerRound);
+    bench::Row control = bench::RatioRow("Whole RX pane repainted, 2M-character pane, marked against itself (Wine)",
+                                         same[0], " ms marked", same[1], " ms marked", 3, "- (control)");
+    control.control = true;
+    bench::Print(control);
 }
 
 // Per step of the tick, and for the paint, in microseconds per tick: the chunk into the pane's document

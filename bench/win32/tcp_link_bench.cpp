@@ -52,12 +52,6 @@ double ProcessCpuMs() {
     return static_cast<double>(ticks(kernel) + ticks(user)) / 10'000;
 }
 
-std::string Narrow(const std::wstring& text) {
-    std::string narrow;
-    for (wchar_t c : text) narrow += c < 128 ? static_cast<char>(c) : '?';
-    return narrow;
-}
-
 // This process's Linux pid: the Wine process of this prefix that runs this program's file. (Wine
 // opens files in the wineserver, so /proc/self would be the wineserver's.) Matched by the file's name,
 // not by bench::UnixPidOf's Windows path: started by `wine`, the program shows the Unix path it was
@@ -66,9 +60,9 @@ std::wstring OwnUnixPid() {
     wchar_t path[MAX_PATH]{}, prefix[MAX_PATH]{};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
-    std::string name = Narrow(path);
+    std::string name = bench::Narrow(path);
     name = name.substr(name.find_last_of("\\/") + 1);
-    const std::string wantedPrefix = "WINEPREFIX=" + Narrow(prefix) + '\0';
+    const std::string wantedPrefix = "WINEPREFIX=" + bench::Narrow(prefix) + '\0';
     WIN32_FIND_DATAW entry{};
     HANDLE search = FindFirstFileW(L"Z:\\proc\\*", &entry);
     if (search == INVALID_HANDLE_VALUE) return {};
@@ -107,7 +101,7 @@ Wakeups ThreadWakeups() {
         if (task.empty() || task[0] == L'.' || task == pid) continue;  // the calling thread
         const std::string status = bench::ReadAll(tasks + task + L"\\status");
         ++wakeups.threads;
-        wakeups.each += " " + Narrow(task) + ":";
+        wakeups.each += " " + bench::Narrow(task) + ":";
         for (const char* key : {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"}) {
             const std::size_t at = status.find(key);
             if (at != std::string::npos) {

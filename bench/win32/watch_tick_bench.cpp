@@ -71,13 +71,10 @@ private:
 void Time(Sides& sides, const Options& options) {
     const auto best = bench::BestOfAlternating({[&](int) { sides.Now(); }, [&](int) { sides.Before(); }},
                                                options.rounds, options.ticks);
-    const double ratio = best[0] / best[1];
-    bench::Print({.benchmark = "Logger watch tick, logger up (Wine)",
-                  .corvane = bench::Fixed(best[0] * 1e3, 3, " ms"),
-                  .floor = bench::Fixed(best[1] * 1e3, 3, " ms (tick before the lights)"),
-                  .ratio = bench::Fixed(ratio, 2, "x"),
-                  .goal = "small: < 0.5% of 500 ms",
-                  .met = best[0] - best[1] < 0.005 * 0.5});
+    bench::Row row = bench::RatioRow("Logger watch tick, logger up (Wine)", best[0], " ms", best[1],
+                                     " ms (tick before the lights)", 3, "small: < 0.5% of 500 ms");
+    row.met = best[0] - best[1] < 0.005 * 0.5;
+    bench::Print(row);
 }
 
 void MarkTicks(Sides& sides) {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "report.h"
 #include "standin_ids.h"
 #include "test_paths.h"
+#include "text.h"
 #include "trace_mark.h"
 #include "wait.h"
 #include "window_lookup.h"
@@ -127,16 +130,11 @@ private:
     bool StartChecked(std::size_t calls) {
         const std::wstring file = checked_.Folder() + L"\\MASTER.SCP";
         const std::string scp = bench::MasterScp(calls);
-        HANDLE out = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written = 0;
-        const bool saved = out != INVALID_HANDLE_VALUE &&
-                           WriteFile(out, scp.data(), static_cast<DWORD>(scp.size()), &written, nullptr) &&
-                           written == scp.size();
-        if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
-        if (!saved) return Fail("the check file could not be written");
-        std::string ini = "[Settings]\r\nCheckFile=";
-        for (wchar_t c : file) ini += static_cast<char>(c);
-        ini += "\r\n[Main]\r\nTop=300\r\nLeft=100\r\n[CheckWindow]\r\nTop=300\r\nLeft=700\r\n";
+        std::ofstream out(std::filesystem::path(file), std::ios::binary);
+        out << scp;
+        out.close();
+        if (!out) return Fail("the check file could not be written");
+        std::string ini = "[Settings]\r\nCheckFile=" + e2e::Ascii(file) + "\r\n[Main]\r\nTop=300\r\nLeft=100\r\n[CheckWindow]\r\nTop=300\r\nLeft=700\r\n";
         if (!checked_.WriteIni(ini)) return Fail("the checked side's corvane.ini could not be written");
         if (!checked_.Start()) return Fail(checked_.Problem());
         checked_.PostMenu(corvane::ids::kMenuCheck);
@@ -209,19 +207,18 @@ double Percentile(std::vector<double> values, double at) {
 struct Comparison {
     std::string benchmark, note;  // the note names the field; each side its own name
     const char* names[2];
-    std::string goal;
+    std::string goal;  // none for a control
     double goalRatio;
 };
 
 void Print(const Comparison& c, const std::vector<double>& timed, const std::vector<double>& against) {
     const double fast[2] = {Percentile(timed, 0.1), Percentile(against, 0.1)};
-    const double ratio = fast[0] / fast[1];
-    bench::Print({.benchmark = c.benchmark,
-                  .corvane = bench::Fixed(fast[0] * 1e3, 2, " ms"),
-                  .floor = bench::Fixed(fast[1] * 1e3, 2, " ms (") + c.names[1] + ")",
-                  .ratio = bench::Fixed(ratio, 2, "x"),
-                  .goal = "<= " + c.goal,
-                  .met = ratio <= c.goalRatio});
+    bench::Row row =
+        bench::RatioRow(c.benchmark, fast[0], " ms", fast[1], std::string(" ms (") + c.names[1] + ")", 2,
+                        c.goal.empty() ? "- (control)" : "<= " + c.goal);
+    row.met = fast[0] / fast[1] <= c.goalRatio;
+    row.control = c.goal.empty();
+    bench::Print(row);
     bench::Note(c.note + ", fastest tenth / median of " + std::to_string(timed.size()) + ": " + c.names[0] + " " +
                 bench::Fixed(fast[0] * 1e3, 2) + " / " + bench::Fixed(Percentile(timed, 0.5) * 1e3, 2) + " ms, " +
                 c.names[1] + " " + bench::Fixed(fast[1] * 1e3, 2) + " / " + bench::Fixed(Percentile(against, 0.5) * 1e3, 2) +
@@ -236,11 +233,15 @@ bool Time(const Desk& desk, const Options& options) {
         // along the way; the fastest tenth shows what the path itself costs, the median what the load
         // made of it.
         std::vector<double> times[3];
+        std::vector<double> corvaneByRound[2];  // Corvane's keystrokes of the even rounds, and of the odd
         for (int round = 0; round < options.rounds; ++round) {
             for (std::size_t turn = 0; turn < sides.size(); ++turn) {
                 const Side side = sides[(turn + static_cast<std::size_t>(round)) % sides.size()];
                 const HWND field = desk.Field(side, c);
-                for (int i = 0; i < options.changes; ++i) times[side].push_back(TimedType(field, desk.Process(side), i));
+                for (int i = 0; i < options.changes; ++i) {
+                    times[side].push_back(TimedType(field, desk.Process(side), i));
+                    if (side == kCorvane) corvaneByRound[round % 2].push_back(times[side].back());
+                }
             }
         }
         const std::string field = std::string("Keystroke into the ") + c.name + " field";
@@ -258,6 +259,16 @@ bool Time(const Desk& desk, const Options& options) {
                    .goal = "1.05x",
                    .goalRatio = kCheckedGoalRatio},
                   times[kChecked], times[kCorvane]);
+            // The check's goal lies close to 1x: beside it, how far apart one side comes out against itself.
+            if (options.rounds >= 2) {
+                Print({.benchmark = "Keystroke through the window, Corvane's even rounds against its odd, " +
+                                    std::string(c.name) + " (Wine)",
+                       .note = field + " without the check file, even rounds and odd",
+                       .names = {"even rounds", "odd rounds"},
+                       .goal = "",
+                       .goalRatio = 0},
+                      corvaneByRound[0], corvaneByRound[1]);
+            }
         }
         if (!CheckCase(desk, c)) return false;
     }

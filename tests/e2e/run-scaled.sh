@@ -7,10 +7,9 @@ set -u
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 dpi="$1"
 shift
-# Whatever a parent set up is the 96-DPI prefix and its display: this run sets up its own.
-unset CORVANE_WINE_ENV CORVANE_DISPLAY
-export CORVANE_WINEPREFIX="$root/build/wineprefix-$dpi" CORVANE_LOGPIXELS="$dpi"
+# Whatever a parent set up is the 96-DPI prefix and its display: this run sets up its own of both.
+unset CORVANE_DISPLAY
 # shellcheck source=../../scripts/wine-env.sh
-source "$root/scripts/wine-env.sh" --headless || exit 1
+source "$root/scripts/wine-env.sh" --headless --dpi "$dpi" || exit 1
 # Not exec: the cleanup that wine-env.sh armed must run after the program.
 wine "$@"

@@ -7,7 +7,26 @@
 // long as the desktop lives, and a test that opens a window while the process is going or coming may
 // have it refused. One hidden window of a program that runs until the prefix is ended keeps the
 // desktop in use.
+//
+// Usage: corvane_desk_keeper.exe [ready-file]: the file is written once the window, and with it the
+// desktop, exists, so that a script starts the first test only when the desktop is held.
 #include <windows.h>
+#include <shellapi.h>
+
+namespace {
+
+void WriteReadyFile() {
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!argv) return;
+    if (argc > 1) {
+        HANDLE file = CreateFileW(argv[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    }
+    LocalFree(argv);
+}
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     WNDCLASSW wc{};
@@ -17,6 +36,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     RegisterClassW(&wc);
     // Never shown: no test sees it among the visible windows, and it takes no input.
     if (!CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr)) return 1;
+    WriteReadyFile();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
     return 0;

@@ -16,6 +16,9 @@ mkdir -p "$tree" "$log"
 
 # The tree as it is now, uncommitted changes included; times kept, so that make rebuilds only what changed.
 tar -C "$root" --exclude=./build --exclude=./.git -cf - . | tar -C "$tree" -xf - || exit 1
+# A file gone from the tree since an earlier run goes from the copy too: the build globs its folders.
+comm -13 <(cd "$root" && find . \( -path ./build -o -path ./.git \) -prune -o -type f -print | sort) \
+  <(cd "$tree" && find . -type f -print | sort) | (cd "$tree" && xargs -r -d '\n' rm -f --)
 # A file planted in an earlier run and not built since it was restored (the last of the run, or one
 # the run was stopped on) has an object built from the fault, while the copy above gave it back its
 # old time: it is made newer again. The list holds only those files.

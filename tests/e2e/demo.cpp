@@ -76,6 +76,15 @@ class DemoSession {
   void WaitWhileCorvaneRuns() const { WaitForSingleObject(corvane_.Handle(), INFINITE); }
 
  private:
+  // Says why a step failed, for the log; false, as the step's result.
+  template <class... Args>
+  bool Failed(const char* why, Args... args) const {
+    std::fprintf(log_, "demo: ");
+    std::fprintf(log_, why, args...);
+    std::fprintf(log_, "\n");
+    return false;
+  }
+
   template <class Action>
   bool Step(const char* what, Action action) {
     const bool done = action();
@@ -247,14 +256,16 @@ class DemoSession {
   bool CtrlClickInPane(const std::wstring& word, bool shift, int field, const std::wstring& expected,
                        const wchar_t* picture) {
     const HWND typing = FindDescendantById(main_, ids::kEdCallHRD);
-    if (!TypeInto(typing, L"")) return false;
+    if (!TypeInto(typing, L"")) return Failed("the heard call did not take the keys");
     bool shown = false;
     {
       const HeldKeys held = shift ? HeldKeys({VK_CONTROL, VK_SHIFT}) : HeldKeys({VK_CONTROL});
-      if (!ClickAsItStands(pane_, PointOfText(pane_, word))) return false;
+      if (!ClickAsItStands(pane_, PointOfText(pane_, word))) return Failed("the pane was not under the mouse");
       shown = FieldShows(field, expected);
     }
-    if (!shown || FocusedWindowOf(typing) != typing || GetForegroundWindow() != main_) return false;
+    if (!shown) return Failed("the field shows \"%ls\"", ReadText(FindDescendantById(main_, field)).c_str());
+    if (FocusedWindowOf(typing) != typing) return Failed("the keys are in a %ls", ClassOf(FocusedWindowOf(typing)).c_str());
+    if (GetForegroundWindow() != main_) return Failed("a %ls is in front", ClassOf(GetForegroundWindow()).c_str());
     if (picture) PictureOf(picture, {main_, rx_});
     return true;
   }

@@ -2,13 +2,14 @@
 #include "window_lookup.h"
 
 namespace e2e {
-namespace {
 
 std::wstring ClassOf(HWND window) {
   wchar_t name[256] = {};
-  GetClassNameW(window, name, 256);
+  if (window) GetClassNameW(window, name, 256);
   return name;
 }
+
+namespace {
 
 bool BelongsTo(HWND window, DWORD processId) {
   DWORD owner = 0;

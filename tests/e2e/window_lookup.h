@@ -12,6 +12,8 @@ namespace e2e {
 // The first visible-or-hidden top-level window of the class (case-insensitive) that belongs to
 // the process (any process when processId is 0).
 HWND FindTopWindow(const wchar_t* windowClass, DWORD processId = 0);
+// The window's class name; empty for no window.
+std::wstring ClassOf(HWND window);
 // All visible top-level windows of the class that belong to the process.
 std::vector<HWND> VisibleTopWindows(const wchar_t* windowClass, DWORD processId);
 // The first descendant (at any depth) with the control ID.

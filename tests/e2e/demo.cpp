@@ -257,11 +257,16 @@ class DemoSession {
                        const wchar_t* picture) {
     const HWND typing = FindDescendantById(main_, ids::kEdCallHRD);
     if (!TypeInto(typing, L"")) return Failed("the heard call did not take the keys");
+    // The click into the field may still be activating Corvane: the Ctrl+click comes once it is in front.
+    if (!WaitUntil([&] { return GetForegroundWindow() == main_; }))
+      return Failed("a %ls is in front before the click", ClassOf(GetForegroundWindow()).c_str());
     bool shown = false;
-    {
+    // Wine now and then drops a click: a listener would click again.
+    for (int attempt = 0; !shown && attempt < 3; ++attempt) {
       const HeldKeys held = shift ? HeldKeys({VK_CONTROL, VK_SHIFT}) : HeldKeys({VK_CONTROL});
       if (!ClickAsItStands(pane_, PointOfText(pane_, word))) return Failed("the pane was not under the mouse");
-      shown = FieldShows(field, expected);
+      shown = FieldShows(field, expected, 3s);
+      if (!shown) Failed("the Ctrl+click on %ls was not taken (try %d of 3)", word.c_str(), attempt + 1);
     }
     if (!shown) return Failed("the field shows \"%ls\"", ReadText(FindDescendantById(main_, field)).c_str());
     if (FocusedWindowOf(typing) != typing) return Failed("the keys are in a %ls", ClassOf(FocusedWindowOf(typing)).c_str());
@@ -432,8 +437,8 @@ class DemoSession {
     return true;
   }
 
-  bool FieldShows(int field, const std::wstring& text) const {
-    return WaitUntil([&] { return ReadText(FindDescendantById(main_, field)) == text; });
+  bool FieldShows(int field, const std::wstring& text, std::chrono::milliseconds within = kDeadline) const {
+    return WaitUntil([&] { return ReadText(FindDescendantById(main_, field)) == text; }, within);
   }
 
   // The states as Corvane's windows answer them, the proof that a picture shows the state it names.
